@@ -1,0 +1,78 @@
+#include "engine/files/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+
+FileUtils& FileUtils::instance() { static FileUtils f; return f; }
+
+void FileUtils::setResourceRoot(const std::string& root) { root_ = root; cache_.clear(); }
+
+void FileUtils::addSearchPath(const std::string& folder) { paths_.push_back(folder); cache_.clear(); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders) { paths_ = folders; cache_.clear(); }
+
+std::string FileUtils::fullPath(const std::string& name) const {
+    if (name.empty()) return {};
+    for (auto& [k, v] : cache_)
+        if (k == name) return v;
+    std::error_code ec;
+    std::string found;
+    if (fs::path(name).is_absolute()) {
+        if (fs::is_regular_file(name, ec)) found = name;
+    } else {
+        for (auto& folder : paths_) {
+            fs::path base = fs::path(folder).is_absolute() ? fs::path(folder) : fs::path(root_) / folder;
+            fs::path candidate = base / name;
+            if (fs::is_regular_file(candidate, ec)) { found = candidate.string(); break; }
+        }
+        if (found.empty()) {
+            fs::path inRoot = fs::path(root_) / name;
+            if (fs::is_regular_file(inRoot, ec)) found = inRoot.string();
+            else if (fs::is_regular_file(name, ec)) found = name;
+        }
+    }
+    if (!found.empty()) cache_.emplace_back(name, found);
+    return found;
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name) const {
+    std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& name) const {
+    auto bytes = readBytes(name);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { writable_ = dir; }
+
+std::string FileUtils::writablePath() const {
+    std::string dir = writable_;
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) dir = std::string(xdg) + "/velmora";
+        else if (home && *home) dir = std::string(home) + "/.local/share/velmora";
+        else dir = (fs::temp_directory_path() / "velmora").string();
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) log::warnOnce("writable:" + dir, "cannot create the writable folder " + dir + ": " + ec.message());
+    if (dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace eng

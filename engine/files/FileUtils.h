@@ -1,0 +1,42 @@
+// Resource lookup by bare file name through ordered search folders, and the writable folder.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // The folder that search folders are relative to (the built resource tree).
+    void setResourceRoot(const std::string& root);
+    const std::string& resourceRoot() const { return root_; }
+
+    // Search folders, relative to the resource root (or absolute), tried in order.
+    void addSearchPath(const std::string& folder);
+    void setSearchPaths(const std::vector<std::string>& folders);
+    const std::vector<std::string>& searchPaths() const { return paths_; }
+
+    // Full path of a resource: an existing absolute/relative path is returned as is; a bare name is looked
+    // up in every search folder in order. Empty when nothing matches.
+    std::string fullPath(const std::string& name) const;
+    bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+
+    std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    std::optional<std::string> readText(const std::string& name) const;
+
+    // Per-user data folder (created on demand); always ends with '/'.
+    void setWritablePath(const std::string& dir);
+    std::string writablePath() const;
+
+private:
+    std::string root_ = ".";
+    std::vector<std::string> paths_;
+    std::string writable_;
+    mutable std::vector<std::pair<std::string, std::string>> cache_;
+};
+
+}  // namespace eng
