@@ -1,0 +1,165 @@
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Window.h"
+
+namespace eng {
+
+Vec2 frameToDesign(Vec2 p, Size frame, Size design) {
+    if (frame.width <= 0 || frame.height <= 0) return p;
+    return {p.x * design.width / frame.width, design.height - p.y * design.height / frame.height};
+}
+
+Vec2 designToFrame(Vec2 d, Size frame, Size design) {
+    if (design.width <= 0 || design.height <= 0) return d;
+    return {d.x * frame.width / design.width, (design.height - d.y) * frame.height / design.height};
+}
+
+namespace {
+
+KeyCode mapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        default: return KeyCode::Unknown;
+    }
+}
+
+class SdlWindow final : public Window {
+public:
+    ~SdlWindow() override {
+        if (ctx_) SDL_GL_DeleteContext(ctx_);
+        if (win_) SDL_DestroyWindow(win_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool open(const WindowConfig& cfg) {
+        headless_ = cfg.headless;
+        frame_ = {static_cast<float>(cfg.frameW), static_cast<float>(cfg.frameH)};
+        if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            log::error(std::string("cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, cfg.red);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, cfg.green);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, cfg.blue);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, cfg.alpha);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, cfg.depth);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, cfg.stencil);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+        int w = cfg.frameW, h = cfg.frameH;
+        if (!headless_) fitToDesktop(w, h);
+        Uint32 flags = SDL_WINDOW_OPENGL | (headless_ ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
+        win_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!win_) {
+            log::error(std::string("cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        ctx_ = SDL_GL_CreateContext(win_);
+        if (!ctx_) {
+            log::error(std::string("cannot create a GL ES 2 context: ") + SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(win_, &dw, &dh);
+        drawable_ = {static_cast<float>(dw), static_cast<float>(dh)};
+        windowPts_ = {static_cast<float>(w), static_cast<float>(h)};
+        return true;
+    }
+
+    // The frame is the screen size the game lays out for; the drawable may be smaller on a small desktop.
+    Size framePixels() const override { return frame_; }
+    Size drawablePixels() const override { return headless_ ? frame_ : drawable_; }
+
+    void poll(std::vector<InputEvent>& out) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: out.push_back({InputEvent::Type::Quit}); break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) { down_ = true; out.push_back(mouse(InputEvent::Type::TouchDown, e.button.x, e.button.y)); }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (down_) out.push_back(mouse(InputEvent::Type::TouchMove, e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && down_) { down_ = false; out.push_back(mouse(InputEvent::Type::TouchUp, e.button.x, e.button.y)); }
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat) out.push_back({InputEvent::Type::KeyDown, 0, {}, mapKey(e.key.keysym.sym)});
+                    break;
+                case SDL_KEYUP: out.push_back({InputEvent::Type::KeyUp, 0, {}, mapKey(e.key.keysym.sym)}); break;
+                case SDL_TEXTINPUT: out.push_back({InputEvent::Type::Text, 0, {}, KeyCode::Unknown, e.text.text}); break;
+                case SDL_TEXTEDITING: out.push_back({InputEvent::Type::Composition, 0, {}, KeyCode::Unknown, e.edit.text}); break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back({InputEvent::Type::Background});
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({InputEvent::Type::Foreground});
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        int dw = 0, dh = 0;
+                        SDL_GL_GetDrawableSize(win_, &dw, &dh);
+                        drawable_ = {static_cast<float>(dw), static_cast<float>(dh)};
+                        windowPts_ = {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    void present() override { SDL_GL_SwapWindow(win_); }
+    void setTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+    bool isHeadless() const override { return headless_; }
+
+private:
+    // Mouse positions come in window points; the game wants frame pixels.
+    InputEvent mouse(InputEvent::Type t, int x, int y) const {
+        Size f = framePixels();
+        float sx = windowPts_.width > 0 ? f.width / windowPts_.width : 1;
+        float sy = windowPts_.height > 0 ? f.height / windowPts_.height : 1;
+        return {t, 0, {x * sx, y * sy}};
+    }
+    static void fitToDesktop(int& w, int& h) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+        double k = std::min({1.0, 0.92 * usable.w / w, 0.92 * usable.h / h});
+        w = static_cast<int>(w * k);
+        h = static_cast<int>(h * k);
+    }
+
+    SDL_Window* win_ = nullptr;
+    SDL_GLContext ctx_ = nullptr;
+    bool headless_ = false, down_ = false;
+    Size frame_, drawable_, windowPts_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> createSdlWindow(const WindowConfig& cfg) {
+    auto w = std::make_unique<SdlWindow>();
+    if (!w->open(cfg)) return nullptr;
+    return w;
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+// The window, its GL ES 2 context and its input, behind a small interface (desktop: SDL2).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/events/Listeners.h"
+
+namespace eng {
+
+struct InputEvent {
+    enum class Type { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text, Composition, Quit, Background, Foreground };
+    Type type;
+    int id = 0;
+    Vec2 px;            // frame pixels, origin top-left, y down (as windows report them)
+    KeyCode key = KeyCode::Unknown;
+    std::string text;
+};
+
+struct WindowConfig {
+    std::string title = "Velmora Wedding";
+    int frameW = 768, frameH = 1024;  // the screen's frame size in pixels
+    bool headless = false;            // no display: an offscreen GL surface
+    // GL context attributes
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual Size framePixels() const = 0;     // the screen's frame size the game adapts to
+    virtual Size drawablePixels() const = 0;  // what the GL surface really has
+    virtual void poll(std::vector<InputEvent>& out) = 0;
+    virtual void present() = 0;
+    virtual void setTextInput(bool on) = 0;
+    virtual bool isHeadless() const = 0;
+};
+
+// Opens an SDL2 window with a GL ES 2 context (headless: SDL's offscreen driver). Null on failure,
+// with a log line saying why.
+std::unique_ptr<Window> createSdlWindow(const WindowConfig& cfg);
+
+// Maps a point in frame pixels (origin top-left, y down) to design coordinates (origin bottom-left,
+// y up) when the design area is stretched over the whole frame. Input and drawing both use it.
+Vec2 frameToDesign(Vec2 framePx, Size frame, Size design);
+Vec2 designToFrame(Vec2 design, Size frame, Size designSize);
+
+}  // namespace eng

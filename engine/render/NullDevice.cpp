@@ -1,0 +1,42 @@
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+namespace {
+
+class NullDevice final : public RenderDevice {
+public:
+    bool isNull() const override { return true; }
+    uint32_t createTexture(int, int, const uint8_t*) override { ++stats_.textureUploads; return ++next_; }
+    void updateTexture(uint32_t, int, int, const uint8_t*) override { ++stats_.textureUploads; }
+    void deleteTexture(uint32_t) override {}
+    uint32_t createTarget(uint32_t) override { return ++next_; }
+    void deleteTarget(uint32_t) override {}
+    void bindTarget(uint32_t, int w, int h, Size) override { w_ = w; h_ = h; }
+    void clear(Color4F) override {}
+    void setScissor(int, int, int, int) override {}
+    void draw(const Vertex*, size_t n, const uint16_t*, size_t, uint32_t, BlendFunc) override {
+        ++stats_.drawCalls;
+        stats_.vertices += n;
+    }
+    Image readPixels(int, int, int w, int h) override { return Image(w, h); }
+
+private:
+    uint32_t next_ = 0;
+    int w_ = 0, h_ = 0;
+};
+
+std::unique_ptr<RenderDevice>& slot() { static std::unique_ptr<RenderDevice> d; return d; }
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> createNullDevice() { return std::make_unique<NullDevice>(); }
+
+RenderDevice& RenderDevice::current() {
+    if (!slot()) slot() = createNullDevice();
+    return *slot();
+}
+void RenderDevice::install(std::unique_ptr<RenderDevice> device) { slot() = std::move(device); }
+void RenderDevice::uninstall() { slot().reset(); }
+bool RenderDevice::hasDevice() { return slot() != nullptr; }
+
+}  // namespace eng

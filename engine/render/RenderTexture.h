@@ -1,0 +1,46 @@
+// An offscreen picture to draw nodes into, shown through its own sprite. Drawing is immediate: begin(),
+// visit nodes, end() puts everything queued on the texture at once.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+
+class Texture;
+
+class RenderTexture : public Node {
+public:
+    // w x h pixels; one unit of the nodes drawn into it is one pixel.
+    static std::unique_ptr<RenderTexture> create(int w, int h);
+    ~RenderTexture() override;
+    const char* className() const override { return "RenderTexture"; }
+
+    void begin();
+    void beginWithClear(Color4F c);
+    // Draws the node (and its children) as it would appear in its parent's space.
+    void visitNode(Node* node);
+    void end();
+    void clear(Color4F c);  // outside begin/end too
+
+    Image readPixels();  // rows from the top, straight alpha
+    // Saves as PNG with alpha in the writable folder; returns the full path, or empty on failure.
+    std::string saveToFile(const std::string& name);
+
+    Sprite* sprite() const { return sprite_; }
+    const std::shared_ptr<Texture>& texture() const { return tex_; }
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
+    bool isValid() const { return target_ != 0; }
+
+private:
+    RenderTexture() = default;
+    int w_ = 0, h_ = 0;
+    uint32_t target_ = 0;
+    bool drawing_ = false;
+    std::shared_ptr<Texture> tex_;
+    Sprite* sprite_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace eng {
+namespace {
+
+std::vector<uint8_t> premultiply(const Image& img) {
+    std::vector<uint8_t> out(img.rgba.size());
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        unsigned a = img.rgba[i + 3];
+        out[i + 0] = static_cast<uint8_t>((img.rgba[i + 0] * a + 127) / 255);
+        out[i + 1] = static_cast<uint8_t>((img.rgba[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<uint8_t>((img.rgba[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<uint8_t>(a);
+    }
+    return out;
+}
+
+Image checkerboard() {
+    const int n = Texture::kPlaceholderSize;
+    Image img(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            bool dark = ((x / 8) + (y / 8)) % 2;
+            uint8_t* p = img.pixel(x, y);
+            p[0] = dark ? 200 : 255;
+            p[1] = dark ? 0 : 255;
+            p[2] = dark ? 200 : 255;
+            p[3] = 255;
+        }
+    return img;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->w_ = image.width;
+    t->h_ = image.height;
+    auto px = premultiply(image);
+    t->handle_ = RenderDevice::current().createTexture(image.width, image.height, px.data());
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::blank(int w, int h) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->w_ = w;
+    t->h_ = h;
+    std::vector<uint8_t> zero(static_cast<size_t>(w) * h * 4, 0);
+    t->handle_ = RenderDevice::current().createTexture(w, h, zero.data());
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::placeholder() {
+    auto t = fromImage(checkerboard());
+    t->placeholder_ = true;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::white() {
+    static std::weak_ptr<Texture> shared;
+    if (auto t = shared.lock()) return t;
+    Image img(1, 1);
+    img.rgba = {255, 255, 255, 255};
+    auto t = fromImage(img);
+    shared = t;
+    return t;
+}
+
+void Texture::replaceImage(const Image& image) {
+    w_ = image.width;
+    h_ = image.height;
+    auto px = premultiply(image);
+    RenderDevice::current().updateTexture(handle_, w_, h_, px.data());
+}
+
+Texture::~Texture() {
+    if (handle_ && RenderDevice::hasDevice()) RenderDevice::current().deleteTexture(handle_);
+}
+
+TextureCache& TextureCache::instance() { static TextureCache c; return c; }
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    if (auto it = map_.find(name); it != map_.end()) return it->second;
+    std::shared_ptr<Texture> tex;
+    std::string path = FileUtils::instance().fullPath(name);
+    if (path.empty()) {
+        log::warnOnce("picture:" + name, "picture not found: \"" + name + "\" (showing a placeholder)");
+    } else if (auto img = loadImageFile(path)) {
+        tex = Texture::fromImage(*img);
+    } else {
+        log::warnOnce("picture:" + name, "picture cannot be decoded: \"" + path + "\" (showing a placeholder)");
+    }
+    if (!tex) tex = Texture::placeholder();
+    map_[name] = tex;
+    return tex;
+}
+
+void TextureCache::removeAll() { map_.clear(); }
+
+void TextureCache::removeUnused() {
+    for (auto it = map_.begin(); it != map_.end();)
+        it = it->second.use_count() == 1 ? map_.erase(it) : std::next(it);
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+// GPU textures (premultiplied alpha) and the texture cache.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Image.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+class Texture {
+public:
+    // Uploads a straight-alpha picture, premultiplying it.
+    static std::shared_ptr<Texture> fromImage(const Image& image);
+    // An uninitialised texture (render targets).
+    static std::shared_ptr<Texture> blank(int w, int h);
+    // The fixed-size checkerboard shown where a picture is missing.
+    static std::shared_ptr<Texture> placeholder();
+    // A 1 x 1 white texture for plain coloured quads.
+    static std::shared_ptr<Texture> white();
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+    Size size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
+    uint32_t handle() const { return handle_; }
+    // Render-target textures hold rows from the bottom.
+    bool flippedY() const { return flippedY_; }
+    bool isPlaceholder() const { return placeholder_; }
+    void replaceImage(const Image& image);  // same object, new pixels (labels)
+
+    static constexpr int kPlaceholderSize = 64;
+
+private:
+    Texture() = default;
+    int w_ = 0, h_ = 0;
+    uint32_t handle_ = 0;
+    bool flippedY_ = false;
+    bool placeholder_ = false;
+    friend class RenderTexture;
+};
+
+// Loads each picture once. The cache holds one reference; sprites, particle systems and render textures
+// hold their own, so dropping the cache's hold never frees a texture still in use.
+class TextureCache {
+public:
+    static TextureCache& instance();
+    // By bare name through the search paths. A missing or undecodable picture gives the placeholder and
+    // one warning line per name.
+    std::shared_ptr<Texture> get(const std::string& name);
+    bool contains(const std::string& name) const { return map_.count(name) != 0; }
+    void removeAll();     // drops every hold of the cache
+    void removeUnused();  // drops the cache's hold where nobody else holds the texture
+    size_t size() const { return map_.size(); }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Texture>> map_;
+};
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+// Runs the scene loop. One frame, in this order:
+//   1. a pending scene replacement happens here and only here (the old scene exits and is freed with
+//      all its nodes, actions, timers and listeners, then the new one enters);
+//   2. queued input is dispatched to the running scene;
+//   3. actions, timers and update() of the running scene step (unless paused);
+//   4. the scene is drawn;
+//   5. nodes removed during the frame are freed.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Image.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class Director {
+public:
+    static Director& instance();
+
+    // Frame (screen) size in pixels; until a design resolution is set, scenes see this as the window size.
+    void setFrameSize(Size px) { frame_ = px; }
+    Size frameSize() const { return frame_; }
+    // Drawable size of the GL surface (defaults to the frame size).
+    void setDrawableSize(Size px) { drawable_ = px; }
+    // Stretches the design area over the whole frame, x and y independently.
+    void setDesignResolution(Size design);
+    bool hasDesignResolution() const { return hasDesign_; }
+    Size windowSize() const { return hasDesign_ ? design_ : frame_; }
+    Vec2 frameToDesign(Vec2 framePx) const { return eng::frameToDesign(framePx, frame_, windowSize()); }
+
+    void setAnimationInterval(double s) { interval_ = s; }
+    double animationInterval() const { return interval_; }
+
+    void runWithScene(std::unique_ptr<Scene> scene);
+    // The swap happens at the start of the next frame; with a fade the screen goes to black and back
+    // over `fadeSeconds` (input is ignored meanwhile).
+    void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds = 0);
+    Scene* runningScene() const { return running_.get(); }
+    bool hasPendingScene() const { return pending_ != nullptr; }
+
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    void queueInput(InputEvent e) { input_.push_back(std::move(e)); }
+    EventDispatcher& events() { return events_; }
+
+    // One frame of `dt` seconds (drawing into the bound window target when `draw` is set).
+    void stepFrame(float dt, bool draw = true);
+    uint64_t frameCount() const { return frames_; }
+    double time() const { return time_; }  // seconds of game time since start
+
+    // Pixels of the last drawn frame (rows from the top, drawable size).
+    Image readFrame();
+
+    // Hooks for the host: background / foreground / quit requests from the window.
+    std::function<void()> onBackground, onForeground, onQuitRequest;
+    std::function<void(bool)> onTextInputWanted;
+
+    // Ends the running scene and frees everything (tests and shutdown).
+    void reset();
+
+private:
+    void swapScene();
+    void dispatch(const InputEvent& e);
+    void drawFrame();
+
+    Size frame_{768, 1024}, drawable_{0, 0}, design_{768, 1024};
+    bool hasDesign_ = false;
+    double interval_ = 1.0 / 60;
+    std::unique_ptr<Scene> running_, pending_, outgoing_;
+    float fadeTotal_ = 0, fadeLeft_ = 0;
+    bool paused_ = false, ended_ = false;
+    std::vector<InputEvent> input_;
+    EventDispatcher events_;
+    uint64_t frames_ = 0;
+    double time_ = 0;
+};
+
+}  // namespace eng
