@@ -128,6 +128,7 @@ void Director::reset() {
     Node::purgeRemoved();
     input_.clear();
     paused_ = ended_ = false;
+    hasDesign_ = false;
     fadeTotal_ = fadeLeft_ = 0;
     frames_ = 0;
     time_ = 0;

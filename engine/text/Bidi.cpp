@@ -98,28 +98,21 @@ std::vector<int> embeddingLevels(std::u32string_view line, const std::vector<Cls
     return levels;
 }
 
-// Which characters go to the Arabic-capable font: the Arabic ones, plus spaces, punctuation and marks
-// that sit inside an Arabic stretch at the same level (so a phrase stays one shaping run).
+// Which characters go to the Arabic-capable font: the Arabic ones, plus the spaces, punctuation and
+// marks that continue (or open) an Arabic stretch at the same level, so a phrase stays one shaping run.
 std::vector<bool> arabicFontFlags(std::u32string_view line, const std::vector<int>& levels) {
     const size_t n = line.size();
-    std::vector<bool> arabic(n);
-    std::vector<bool> decided(n);
-    for (size_t i = 0; i < n; ++i) {
+    auto takesNeighbourFont = [&](size_t i) {
         Cls c = classify(line[i]);
-        if (c == Cls::WS || c == Cls::ON || c == Cls::NSM) continue;
-        arabic[i] = isArabicScript(line[i]);
-        decided[i] = true;
-    }
+        return c == Cls::WS || c == Cls::ON || c == Cls::NSM;
+    };
+    std::vector<bool> arabic(n);
     for (size_t i = 0; i < n; ++i) {
-        if (decided[i]) continue;
+        if (!takesNeighbourFont(i)) { arabic[i] = isArabicScript(line[i]); continue; }
+        if (i > 0 && levels[i - 1] == levels[i]) { arabic[i] = arabic[i - 1]; continue; }
         size_t next = i;
-        while (next < n && !decided[next]) ++next;
-        bool prevArabic = i > 0 && arabic[i - 1] && levels[i - 1] == levels[i];
-        bool nextArabic = next < n && arabic[next] && levels[next] == levels[i];
-        bool isMark = classify(line[i]) == Cls::NSM;
-        arabic[i] = prevArabic || (!isMark && i == 0 && nextArabic) || (prevArabic && nextArabic);
-        if (!prevArabic && nextArabic && (i == 0 || levels[i - 1] != levels[i])) arabic[i] = true;
-        decided[i] = true;
+        while (next < n && takesNeighbourFont(next)) ++next;
+        arabic[i] = next < n && levels[next] == levels[i] && isArabicScript(line[next]);
     }
     return arabic;
 }

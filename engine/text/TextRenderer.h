@@ -1,0 +1,63 @@
+// Turns a string into a picture: font lookup, shaping (HarfBuzz through SDL_ttf, including right-to-left
+// Arabic and Urdu), line breaking, alignment in a box, outline, drop shadow. CPU only; the Label node
+// uploads the resulting Image. One pixel of the picture is one design unit. Main thread only.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Image.h"
+
+namespace eng {
+
+struct TextStyle {
+    std::string fontFile;  // bare resource name, found through FileUtils search paths
+    float fontSize = 24;   // pixel size of the em
+    Color4B color{255, 255, 255, 255};
+    Color4B outlineColor{0, 0, 0, 255};
+    float outlineWidth = 0;  // 0 = no outline; grows every glyph by this much on each side
+    bool shadow = false;
+    Color4B shadowColor{0, 0, 0, 255};
+    Vec2 shadowOffset{2, -2};  // design units, y up: -2 is down on screen
+    float shadowBlur = 0;      // box blur radius
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// What happens when the text needs more room than the box has:
+//   None   all lines are laid out and aligned; what falls outside the box is cut off by the picture edge
+//   Clamp  only the whole lines that fit the box height are kept (at least the first)
+//   Shrink the font size is lowered until the text fits the box without breaking words (or, if that is
+//          impossible, until it fits the height), then clamped like Clamp
+enum class Overflow { None, Clamp, Shrink };
+
+struct TextLayoutRequest {
+    std::string utf8;
+    TextStyle style;
+    // Zero width: no wrapping and the picture is as wide as the text; zero height: the picture is as tall
+    // as the text. A non-zero side makes the picture exactly that size with the text aligned inside.
+    Size box{0, 0};
+    HAlign h = HAlign::Left;
+    VAlign v = VAlign::Top;
+    Overflow overflow = Overflow::None;
+};
+
+struct RenderedText {
+    Image image;
+    Size contentSize;         // the laid-out text, outline and shadow included (may exceed the box)
+    float fontSizeUsed = 0;   // after shrink-to-fit and rounding to whole pixels
+    int lineCount = 0;        // lines drawn
+};
+
+// Never fails: bad UTF-8 shows as U+FFFD, a missing font is replaced by a system font (one warning per
+// name), and with no usable font at all the picture is empty.
+RenderedText renderText(const TextLayoutRequest& request);
+
+// Fonts tried, in order, when a requested font is missing (general) and when Arabic-script text needs a
+// font and no "Fallback-Arabic.ttf" resource exists (arabic). Defaults cover Debian and Android paths.
+void setSystemFontPaths(std::vector<std::string> general, std::vector<std::string> arabic);
+// Closes cached fonts (e.g. before shutting SDL down, or after the resource folders change).
+void clearFontCache();
+
+}  // namespace eng
