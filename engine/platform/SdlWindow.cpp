@@ -50,7 +50,8 @@ public:
         headless_ = cfg.headless;
         frame_ = {static_cast<float>(cfg.frameW), static_cast<float>(cfg.frameH)};
         if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+        // Headless needs EGL; in a window GLX gives Mesa the same swap path as other desktop programs.
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, headless_ ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             log::error(std::string("cannot start video: ") + SDL_GetError());

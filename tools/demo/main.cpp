@@ -1,0 +1,54 @@
+// engine-demo [--headless] [--screenshot FILE] [--quit-after S]
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "DemoScene.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+class DemoApp : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        auto& d = eng::Director::instance();
+        d.setDesignResolution({768, 1024});
+        d.runWithScene(demo::createDemoScene());
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Application::RunOptions opts;
+    opts.window.title = "Velmora engine demo";
+    std::string screenshot;
+    double quitAfter = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--headless") opts.window.headless = true;
+        else if (a == "--screenshot") screenshot = next();
+        else if (a == "--shots") screenshot = next() + "/engine-demo.png";
+        else if (a == "--quit-after") quitAfter = std::atof(next().c_str());
+        else if (a == "--help") {
+            std::cout << "engine-demo [--headless] [--screenshot FILE] [--quit-after S]\n";
+            return 0;
+        }
+    }
+    if (opts.window.headless && quitAfter < 0) quitAfter = 2.0;
+    opts.afterFrame = [&](double t) {
+        if (quitAfter >= 0 && t >= quitAfter) {
+            if (!screenshot.empty()) {
+                if (eng::savePng(eng::Director::instance().readFrame(), screenshot)) std::cout << "wrote " << screenshot << "\n";
+            }
+            eng::Director::instance().end();
+        }
+    };
+    DemoApp app;
+    return app.run(opts);
+}
