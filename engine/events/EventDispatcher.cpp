@@ -27,9 +27,11 @@ void EventDispatcher::touchBegan(int id, Vec2 p) {
     st.touch.location = st.touch.previous = st.touch.start = p;
 
     std::vector<Claim> order;
-    root_->forEachInDrawOrder([&](Node* n) {
+    auto collect = [&](Node* n) {
         for (auto& l : n->touchListeners()) order.push_back({NodeRef(n), l.get()});
-    });
+    };
+    root_->forEachInDrawOrder(collect);
+    if (overlay_) overlay_->forEachInDrawOrder(collect);  // drawn last, so asked first
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (!stillThere(*it) || !it->listener->isEnabled() || !it->listener->onBegan) continue;
         bool claimed = it->listener->onBegan(st.touch);

@@ -15,6 +15,8 @@ class EventDispatcher {
 public:
     void setRoot(Node* root);
     Node* root() const { return root_; }
+    // Nodes drawn over every scene (the host's overlays); their listeners hear touches first.
+    void setOverlayRoot(Node* overlay) { overlay_ = overlay; }
 
     void touchBegan(int id, Vec2 design);
     void touchMoved(int id, Vec2 design);
@@ -46,6 +48,7 @@ private:
     void finish(int id, Vec2 design, bool cancelled);
 
     Node* root_ = nullptr;
+    Node* overlay_ = nullptr;
     std::map<int, TouchState> touches_;
     TextInputTarget* focused_ = nullptr;
     NodeRef focusedNode_;

@@ -59,6 +59,7 @@ int Application::run(RunOptions opts) {
             frameStart = std::max(next, now);
         }
     }
+    if (opts.atExit) opts.atExit();
     d.reset();
     TextureCache::instance().removeAll();
     RenderDevice::uninstall();

@@ -25,6 +25,7 @@ public:
         // screenshots from here.
         std::function<void(double)> beforeFrame;
         std::function<void(double)> afterFrame;  // after drawing, before presenting
+        std::function<void()> atExit;            // after the last frame, with the scene still there
     };
     // Returns the process exit code.
     int run(RunOptions opts);

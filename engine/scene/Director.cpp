@@ -15,6 +15,14 @@ void Director::setDesignResolution(Size design) {
     setDesignSize(design);
 }
 
+Node* Director::setOverlay(std::unique_ptr<Node> overlay) {
+    if (overlay_) overlay_->exitTree();
+    overlay_ = std::move(overlay);
+    events_.setOverlayRoot(overlay_.get());
+    if (overlay_) overlay_->enterTree();
+    return overlay_.get();
+}
+
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
     if (running_) { replaceScene(std::move(scene)); return; }
     running_ = std::move(scene);
@@ -57,6 +65,7 @@ void Director::stepFrame(float dt, bool draw) {
             dispatch(e);
     if (!paused_ && running_) {
         Node::stepTree(running_.get(), dt);
+        if (overlay_) Node::stepTree(overlay_.get(), dt);
         time_ += dt;
     }
     if (draw) drawFrame();
@@ -69,6 +78,7 @@ void Director::stepFrame(float dt, bool draw) {
 }
 
 void Director::dispatch(const InputEvent& e) {
+    if (onInputDispatched) onInputDispatched(e, frameToDesign(e.px));
     switch (e.type) {
         case InputEvent::Type::TouchDown: events_.touchBegan(e.id, frameToDesign(e.px)); break;
         case InputEvent::Type::TouchMove: events_.touchMoved(e.id, frameToDesign(e.px)); break;
@@ -99,6 +109,7 @@ void Director::drawFrame() {
     r.beginFrame({0, static_cast<int>(d.width), static_cast<int>(d.height), windowSize()});
     RenderDevice::current().clear({0, 0, 0, 1});
     if (running_) running_->visit(r, Affine::identity(), 255, false);
+    if (overlay_) overlay_->visit(r, Affine::identity(), 255, false);
     if (fadeTotal_ > 0 && fadeLeft_ > 0) {
         float half = fadeTotal_ / 2;
         float k = fadeLeft_ > half ? (fadeTotal_ - fadeLeft_) / half : fadeLeft_ / half;
@@ -121,6 +132,7 @@ Image Director::readFrame() {
 
 void Director::reset() {
     events_.setRoot(nullptr);
+    setOverlay(nullptr);
     if (running_) running_->exitTree();
     running_.reset();
     pending_.reset();

@@ -40,6 +40,9 @@ public:
     // over `fadeSeconds` (input is ignored meanwhile).
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds = 0);
     Scene* runningScene() const { return running_.get(); }
+    // A node tree drawn over every scene and kept across scene changes (the host's test ads).
+    Node* setOverlay(std::unique_ptr<Node> overlay);
+    Node* overlay() const { return overlay_.get(); }
     bool hasPendingScene() const { return pending_ != nullptr; }
 
     void pause() { paused_ = true; }
@@ -58,10 +61,14 @@ public:
 
     // Pixels of the last drawn frame (rows from the top, drawable size).
     Image readFrame();
+    // Draws the current state again without stepping anything (for a picture of the final frame).
+    void redraw() { drawFrame(); }
 
     // Hooks for the host: background / foreground / quit requests from the window.
     std::function<void()> onBackground, onForeground, onQuitRequest;
     std::function<void(bool)> onTextInputWanted;
+    // Sees every input event as it is dispatched, with its design location (recording).
+    std::function<void(const InputEvent&, Vec2 design)> onInputDispatched;
 
     // Ends the running scene and frees everything (tests and shutdown).
     void reset();
@@ -75,6 +82,7 @@ private:
     bool hasDesign_ = false;
     double interval_ = 1.0 / 60;
     std::unique_ptr<Scene> running_, pending_, outgoing_;
+    std::unique_ptr<Node> overlay_;
     float fadeTotal_ = 0, fadeLeft_ = 0;
     bool paused_ = false, ended_ = false;
     std::vector<InputEvent> input_;

@@ -64,8 +64,8 @@ FontPtr FontLibrary::open(const std::string& path, int pixelSize, int outline) {
     }
     TTF_Font* raw = TTF_OpenFont(path.c_str(), pixelSize);
     if (!raw) {
-        unreadable_.insert(path);
-        log::warnOnce("text:unreadable:" + path, "cannot open font " + path + ": " + TTF_GetError());
+        // Remembered so a broken file is not parsed again for every size; the caller reports it.
+        unreadable_[path] = TTF_GetError();
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(raw, outline);
@@ -95,21 +95,31 @@ FontPtr FontLibrary::firstUsable(const std::vector<std::string>& paths, int pixe
     return nullptr;
 }
 
+std::string FontLibrary::whyUnusable(const std::string& name, const std::string& path) const {
+    if (name.empty()) return "no font named";
+    if (path.empty()) return "font '" + name + "' not found";
+    auto it = unreadable_.find(path);
+    return "font '" + name + "' unreadable (" + (it != unreadable_.end() ? it->second : std::string("?")) + ")";
+}
+
 FontPtr FontLibrary::mainFont(const std::string& name, int pixelSize, int outline) {
     std::string path = name.empty() ? std::string() : FileUtils::instance().fullPath(name);
     if (FontPtr font = open(path, pixelSize, outline)) return font;
     if (!ready()) return nullptr;
     std::string substitute;
     FontPtr font = firstUsable(systemGeneral_, pixelSize, outline, &substitute);
-    std::string what = name.empty() ? std::string("no font named") : "font '" + name + "' " +
-                                                                          (path.empty() ? "not found" : "unreadable");
+    std::string what = whyUnusable(name, path);
     if (font) log::warnOnce("text:font:" + name, what + "; using " + substitute);
     else log::warnOnce("text:font:" + name, what + " and no system font is usable; text will not show");
     return font;
 }
 
 FontPtr FontLibrary::arabicFont(int pixelSize, int outline) {
-    if (FontPtr font = open(FileUtils::instance().fullPath(kArabicResource), pixelSize, outline)) return font;
+    std::string shipped = FileUtils::instance().fullPath(kArabicResource);
+    if (FontPtr font = open(shipped, pixelSize, outline)) return font;
+    if (!shipped.empty() && ready())
+        log::warnOnce("text:font:" + std::string(kArabicResource), whyUnusable(kArabicResource, shipped) +
+                                                                       "; trying system Arabic fonts");
     FontPtr font = firstUsable(systemArabic_, pixelSize, outline, nullptr);
     if (!font && ready())
         log::warnOnce("text:arabic-font", "no Arabic-capable font (resource Fallback-Arabic.ttf or a system one); "

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,11 +37,12 @@ private:
     FontPtr open(const std::string& path, int pixelSize, int outline);
     FontPtr firstUsable(const std::vector<std::string>& paths, int pixelSize, int outline, std::string* chosen);
     void evictOldest();
+    std::string whyUnusable(const std::string& name, const std::string& path) const;
 
     struct Entry { FontPtr font; uint64_t lastUse; };
     using Key = std::tuple<std::string, int, int>;  // path, pixel size, outline
     std::map<Key, Entry> fonts_;
-    std::set<std::string> unreadable_;
+    std::map<std::string, std::string> unreadable_;  // path -> why it could not be opened
     uint64_t useCounter_ = 0;
     int initState_ = 0;  // 0 not tried, 1 ready, -1 failed
     std::vector<std::string> systemGeneral_;

@@ -57,7 +57,8 @@ RenderedText renderText(const TextLayoutRequest& request);
 // Fonts tried, in order, when a requested font is missing (general) and when Arabic-script text needs a
 // font and no "Fallback-Arabic.ttf" resource exists (arabic). Defaults cover Debian and Android paths.
 void setSystemFontPaths(std::vector<std::string> general, std::vector<std::string> arabic);
-// Closes cached fonts (e.g. before shutting SDL down, or after the resource folders change).
+// Closes cached fonts: after the resource folders change, and before anyone calls TTF_Quit (this module
+// starts SDL_ttf on first use and never stops it).
 void clearFontCache();
 
 }  // namespace eng

@@ -1,0 +1,118 @@
+// Bad input: missing or broken fonts, malformed UTF-8, odd sizes and empty text.
+#include <filesystem>
+#include <fstream>
+
+#include "TextTestSupport.h"
+
+namespace {
+
+using namespace texttest;
+namespace fs = std::filesystem;
+
+class TextRobustness : public TextTest {};
+
+bool samePixels(const eng::Image& a, const eng::Image& b) {
+    return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+}
+
+TEST_F(TextRobustness, MissingFontFallsBackToASystemFontAndWarnsOnce) {
+    WarningCatcher warnings;
+    auto first = eng::renderText(request("Hello", 40, "NoSuchFont-Wedding.ttf"));
+    auto second = eng::renderText(request("Hello again", 30, "NoSuchFont-Wedding.ttf"));
+    EXPECT_EQ(warnings.countContaining("NoSuchFont-Wedding.ttf"), 1);
+    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_FALSE(inkBox(second.image).empty());
+    // The stand-in is the first system font on the list, DejaVu Sans Bold.
+    EXPECT_TRUE(samePixels(first.image, eng::renderText(request("Hello", 40, kMainFont)).image));
+}
+
+TEST_F(TextRobustness, UnreadableFontFileFallsBackWithAWarning) {
+    const fs::path dir = fs::temp_directory_path() / "velmora_text_broken";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Broken-Wedding.ttf") << "this is not a font";
+    eng::FileUtils::instance().setSearchPaths({kDejaVuDir, dir.string()});
+    WarningCatcher warnings;
+    auto out = eng::renderText(request("Hello", 40, "Broken-Wedding.ttf"));
+    EXPECT_FALSE(inkBox(out.image).empty());
+    auto again = eng::renderText(request("Hello", 24, "Broken-Wedding.ttf"));
+    EXPECT_FALSE(inkBox(again.image).empty());
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.countContaining("Broken-Wedding.ttf"), 1);
+    EXPECT_EQ(warnings.countContaining("unreadable"), 1);
+    fs::remove_all(dir);
+}
+
+TEST_F(TextRobustness, NoUsableFontAtAllGivesAnEmptyPicture) {
+    WarningCatcher warnings;
+    eng::setSystemFontPaths({}, {});
+    auto r = request("Hello", 40, "NoSuchFont-Anywhere.ttf");
+    r.box = {200, 100};
+    auto out = eng::renderText(r);
+    eng::setSystemFontPaths({kDejaVuDir + "/DejaVuSans-Bold.ttf"}, {kNotoDir + "/NotoNaskhArabic-Regular.ttf"});
+    EXPECT_TRUE(out.image.empty());
+    EXPECT_EQ(out.lineCount, 0);
+    EXPECT_EQ(warnings.countContaining("NoSuchFont-Anywhere.ttf"), 1);
+}
+
+struct BadUtf8Case {
+    const char* name;
+    std::string bytes;
+    std::string sameAs;  // valid text that must render identically
+};
+
+class BadUtf8 : public TextRobustness, public ::testing::WithParamInterface<BadUtf8Case> {};
+
+TEST_P(BadUtf8, ShowsReplacementCharactersInsteadOfFailing) {
+    auto bad = eng::renderText(request(GetParam().bytes, 32));
+    auto good = eng::renderText(request(GetParam().sameAs, 32));
+    EXPECT_FALSE(inkBox(bad.image).empty());
+    EXPECT_TRUE(samePixels(bad.image, good.image));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadUtf8,
+    ::testing::Values(BadUtf8Case{"invalidLeads", "\xFF" "Ab\xFE", "\uFFFD" "Ab\uFFFD"},
+                      BadUtf8Case{"truncatedAtEnd", "Zo\xC3", "Zo\uFFFD"},
+                      BadUtf8Case{"surrogate", "a\xED\xA0\x80", "a\uFFFD\uFFFD\uFFFD"},
+                      BadUtf8Case{"brokenArabic", "\xD8\xB9\xD8", "\u0639\uFFFD"},
+                      BadUtf8Case{"controlsDropped", "A\x01\x7F" "B\tC\r\nD", "AB C\nD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextRobustness, EmptyTextGivesAnEmptyOrClearPicture) {
+    auto bareReq = request("", 32);
+    bareReq.style.outlineWidth = 3;  // margins alone must not make a picture
+    bareReq.style.shadow = true;
+    auto bare = eng::renderText(bareReq);
+    EXPECT_TRUE(bare.image.empty());
+    EXPECT_EQ(bare.lineCount, 0);
+    EXPECT_EQ(bare.contentSize, eng::Size(0, 0));
+
+    auto boxed = request("", 32);
+    boxed.box = {120, 40};
+    auto out = eng::renderText(boxed);
+    EXPECT_EQ(out.image.width, 120);
+    EXPECT_EQ(out.image.height, 40);
+    EXPECT_TRUE(inkBox(out.image).empty());
+}
+
+TEST_F(TextRobustness, UnusableSizesAreReplacedNotObeyed) {
+    WarningCatcher warnings;
+    for (float size : {0.f, -5.f, std::nanf("")}) {
+        auto out = eng::renderText(request("Hi", size));
+        EXPECT_EQ(out.fontSizeUsed, 24.f);
+        EXPECT_FALSE(inkBox(out.image).empty());
+    }
+    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.countContaining("font size"), 1);
+
+    auto r = request("Hi", 30);
+    r.box = {std::nanf(""), -10};  // both treated as "fit the text"
+    r.style.outlineWidth = std::nanf("");
+    r.style.shadow = true;
+    r.style.shadowOffset = {std::nanf(""), 1e9f};
+    auto out = eng::renderText(r);
+    EXPECT_FALSE(out.image.empty());
+    EXPECT_LT(out.image.height, 1000);
+}
+
+}  // namespace
