@@ -47,6 +47,16 @@ void RenderTexture::visitNode(Node* node) {
     if (own) end();
 }
 
+void RenderTexture::visitNodeIn(Node* node, const Node* ancestor) {
+    if (!node) return;
+    bool own = !drawing_;
+    if (own) begin();
+    Affine m = Affine::identity();
+    for (const Node* p = node->parent(); p && p != ancestor; p = p->parent()) m = p->localTransform() * m;
+    node->visit(Renderer::instance(), m, 255, false);
+    if (own) end();
+}
+
 void RenderTexture::end() {
     if (!drawing_) return;
     drawing_ = false;

@@ -19,8 +19,11 @@ public:
 
     void begin();
     void beginWithClear(Color4F c);
-    // Draws the node (and its children) as it would appear in its parent's space.
+    // Draws the node (and its children) as it appears in the scene (its ancestors' transforms applied).
     void visitNode(Node* node);
+    // Draws the node with only the transforms below `ancestor` applied (the node's place in that
+    // ancestor's space); a null ancestor means the node's own transform alone.
+    void visitNodeIn(Node* node, const Node* ancestor);
     void end();
     void clear(Color4F c);  // outside begin/end too
 

@@ -1,0 +1,271 @@
+#include "engine/ui/EditBox.h"
+
+#include <algorithm>
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Label.h"
+
+namespace eng {
+namespace {
+
+constexpr float kCaretBlinkSeconds = 0.5f;
+constexpr float kCaretWidth = 2;
+
+bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
+bool isSpace(char32_t cp) {
+    return cp == ' ' || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F ||
+           cp == 0x205F || cp == 0x3000;
+}
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The text is always kept as valid UTF-8, so counting lead bytes counts code points.
+int codePointCount(const std::string& utf8) {
+    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isContinuationByte(c); }));
+}
+
+// Line ends and other control characters have no place in a single-line field.
+std::u32string withoutControls(const std::string& utf8) {
+    std::u32string cps = utf8::decode(utf8);
+    std::erase_if(cps, isControl);
+    return cps;
+}
+
+}  // namespace
+
+EditBox::EditBox() {
+    setAnchorPoint({0.5f, 0.5f});
+    setCascadeOpacity(true);
+}
+
+EditBox::~EditBox() {
+    if (editing_) Director::instance().events().unfocusText(this);
+}
+
+std::unique_ptr<EditBox> EditBox::create(Size size, const std::string& backgroundPicture) {
+    auto box = std::make_unique<EditBox>();
+    box->background_ = box->addChild(NineSlice::create(backgroundPicture, size), -1);
+    box->background_->setAnchorPoint({0, 0});
+    box->label_ = box->addChild(Label::create("", "", box->fontSize_, {0, 0}, HAlign::Left, VAlign::Center));
+    box->label_->setAnchorPoint({0, 0.5f});
+    box->caret_ = box->addChild(LayerColor::create(box->textColor_, {kCaretWidth, box->fontSize_ * 1.2f}));
+    box->caret_->setVisible(false);
+    box->addTouchHandling();
+    box->setContentSize(size);
+    return box;
+}
+
+void EditBox::addTouchHandling() {
+    // A tap (down and up on the box) starts editing.
+    auto tap = TouchListener::create();
+    tap->swallowTouches = true;
+    tap->onBegan = [this](const Touch& t) { return isVisibleInTree() && containsWorldPoint(t.location); };
+    tap->onEnded = [this](const Touch& t) {
+        if (containsWorldPoint(t.location)) beginEditing();
+    };
+    addTouchListener(std::move(tap));
+    // Any touch elsewhere that reaches this far ends editing; it is never claimed, so it goes on to
+    // whatever is behind.
+    auto elsewhere = TouchListener::create();
+    elsewhere->onBegan = [this](const Touch& t) {
+        if (editing_ && !containsWorldPoint(t.location)) endEditing();
+        return false;
+    };
+    addTouchListener(std::move(elsewhere));
+}
+
+bool EditBox::containsWorldPoint(Vec2 p) const {
+    Size s = contentSize();
+    return Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(p));
+}
+
+// ---- settings ----
+
+void EditBox::setText(const std::string& utf8) {
+    std::u32string cps = withoutControls(utf8);
+    if (maxLength_ > 0 && cps.size() > static_cast<size_t>(maxLength_)) cps.resize(static_cast<size_t>(maxLength_));
+    text_ = utf8::encode(cps);
+    refresh();
+}
+
+void EditBox::setFont(const std::string& fontFile, float fontSize) {
+    label_->setFontFile(fontFile);
+    label_->setFontSize(fontSize);
+    fontSize_ = label_->fontSize();
+    caret_->setContentSize({kCaretWidth, fontSize_ * 1.2f});
+    refresh();
+}
+
+void EditBox::setFontColor(Color4B c) {
+    textColor_ = c;
+    caret_->setColor({c.r, c.g, c.b});
+    caret_->setOpacity(c.a);
+    refresh();
+}
+
+void EditBox::setPlaceholder(const std::string& utf8) {
+    placeholder_ = utf8::encode(withoutControls(utf8));
+    refresh();
+}
+
+void EditBox::setPlaceholderFontColor(Color4B c) {
+    placeholderColor_ = c;
+    refresh();
+}
+
+void EditBox::setMaxLength(int codePoints) {
+    maxLength_ = std::max(0, codePoints);
+    if (maxLength_ > 0 && codePointCount(text_) > maxLength_) setText(text_);
+}
+
+void EditBox::setPadding(float units) {
+    padding_ = std::max(0.f, units);
+    layoutText();
+}
+
+void EditBox::setContentSize(Size s) {
+    Node::setContentSize(s);
+    if (background_) background_->setContentSize(s);
+    layoutText();
+}
+
+// ---- editing ----
+
+void EditBox::setKeyboardWanted(bool on) {
+    if (auto& wanted = Director::instance().onTextInputWanted) wanted(on);
+}
+
+void EditBox::beginEditing() {
+    if (editing_) return;
+    EventDispatcher& events = Director::instance().events();
+    // Only one field edits at a time.
+    if (auto* other = dynamic_cast<EditBox*>(events.focusedText()); other && other != this) other->endEditing();
+    editing_ = true;
+    events.focusText(this);
+    setKeyboardWanted(true);
+    caret_->setVisible(true);
+    schedule([this](float) { caret_->setVisible(!caret_->isVisible()); }, "caret-blink", kCaretBlinkSeconds, -1,
+             kCaretBlinkSeconds);
+    // The focus can also be taken by other text targets; then this field is no longer editing.
+    schedule([this](float) {
+        if (editing_ && Director::instance().events().focusedText() != this) endEditing();
+    }, "focus-watch");
+    refresh();
+    if (delegate_.editingDidBegin) delegate_.editingDidBegin(this);
+}
+
+void EditBox::endEditing() {
+    if (!editing_) return;
+    editing_ = false;
+    composition_.clear();
+    Director::instance().events().unfocusText(this);
+    setKeyboardWanted(false);
+    unschedule("caret-blink");
+    unschedule("focus-watch");
+    caret_->setVisible(false);
+    refresh();
+    if (delegate_.editingDidEnd) delegate_.editingDidEnd(this);
+}
+
+// Leaving the scene stops editing quietly: the nodes the delegate knows may be going away too.
+void EditBox::onExit() {
+    if (editing_) {
+        editing_ = false;
+        composition_.clear();
+        Director::instance().events().unfocusText(this);
+        setKeyboardWanted(false);
+        unschedule("caret-blink");
+        unschedule("focus-watch");
+        caret_->setVisible(false);
+        refresh();
+    }
+    Node::onExit();
+}
+
+std::string EditBox::filterTyped(const std::string& utf8) const {
+    std::u32string existing = utf8::decode(text_);
+    char32_t previous = existing.empty() ? U' ' : existing.back();
+    size_t room = maxLength_ > 0 ? static_cast<size_t>(std::max(0, maxLength_ - static_cast<int>(existing.size())))
+                                 : SIZE_MAX;
+    std::u32string accepted;
+    for (char32_t cp : withoutControls(utf8)) {
+        if (accepted.size() >= room) break;
+        if (mode_ == InputMode::Numeric && (cp < U'0' || cp > U'9')) continue;
+        // Only ASCII letters are capitalised; other scripts have their own rules (or no case at all).
+        if (flag_ == InputFlag::InitialCapsWord && isSpace(previous) && cp >= U'a' && cp <= U'z') cp -= U'a' - U'A';
+        accepted.push_back(cp);
+        previous = cp;
+    }
+    return utf8::encode(accepted);
+}
+
+void EditBox::insertText(const std::string& utf8) {
+    // Committed text replaces whatever the input method was composing.
+    composition_.clear();
+    std::string accepted = filterTyped(utf8);
+    if (accepted.empty()) {
+        refresh();
+        return;
+    }
+    text_ += accepted;
+    refresh();
+    if (delegate_.textChanged) delegate_.textChanged(this, text_);
+}
+
+void EditBox::deleteBackward() {
+    // While composing, the input method edits its own text.
+    if (!composition_.empty() || text_.empty()) return;
+    while (!text_.empty() && isContinuationByte(text_.back())) text_.pop_back();
+    if (!text_.empty()) text_.pop_back();
+    refresh();
+    if (delegate_.textChanged) delegate_.textChanged(this, text_);
+}
+
+void EditBox::setComposition(const std::string& utf8) {
+    composition_ = utf8::encode(withoutControls(utf8));
+    refresh();
+}
+
+void EditBox::returnPressed() {
+    endEditing();
+    if (delegate_.editingReturn) delegate_.editingReturn(this);
+}
+
+// ---- display ----
+
+void EditBox::refresh() {
+    if (!label_) return;
+    std::string shown = text_ + composition_;
+    bool placeholder = shown.empty();
+    label_->setString(placeholder ? placeholder_ : shown);
+    label_->setTextColor(placeholder ? placeholderColor_ : textColor_);
+    layoutText();
+}
+
+// The text starts at the left padding; when it is wider than the room, its end stays in view (that is
+// where typing happens). Whatever falls outside the box is cut off.
+void EditBox::layoutText() {
+    if (!label_) return;
+    const Size box = contentSize();
+    const float room = box.width - 2 * padding_;
+    label_->setVisible(room > 0);
+    if (room <= 0) return;
+    const Size textSize = label_->contentSize();
+    const bool showingText = !(text_.empty() && composition_.empty());
+    float x = padding_;
+    // An overflowing text ends a little short of the right padding, so the caret does not touch it.
+    const float caretRoom = kCaretWidth + 2;
+    if (showingText && textSize.width > room - caretRoom) x = padding_ + room - caretRoom - textSize.width;
+    x = std::min(x, padding_);
+    label_->setPosition(x, box.height / 2);
+    label_->setVisibleWindow(Rect(padding_ - x, textSize.height / 2 - box.height / 2, room, box.height));
+
+    const float caretX = showingText ? std::min(x + textSize.width + 1, padding_ + room - kCaretWidth) : padding_;
+    const Size caretSize = caret_->contentSize();
+    caret_->setPosition(caretX, (box.height - caretSize.height) / 2);
+}
+
+}  // namespace eng

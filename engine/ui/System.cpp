@@ -1,0 +1,157 @@
+#include "engine/ui/System.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "engine/base/Log.h"
+
+extern char** environ;
+
+namespace eng {
+namespace {
+
+constexpr size_t kMaxUrlLength = 8192;
+
+std::optional<bool> headlessOverride;
+std::string urlOpener = "xdg-open";
+std::vector<SystemCall> journal;
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+// C0 controls, DEL, and the C1 controls as UTF-8 (C2 80 .. C2 9F).
+bool hasControlCharacters(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < s.size()) {
+            auto next = static_cast<unsigned char>(s[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) return true;
+        }
+    }
+    return false;
+}
+
+// Why `url` must not be opened, or empty when it is fine.
+std::string refusalReason(const std::string& url) {
+    if (url.size() > kMaxUrlLength) return "it is longer than " + std::to_string(kMaxUrlLength) + " bytes";
+    if (hasControlCharacters(url)) return "it contains control characters";
+    for (std::string_view scheme : {"http://", "https://"})
+        if (startsWithNoCase(url, scheme) && url.size() > scheme.size()) return "";
+    return "only http and https addresses are opened";
+}
+
+// For log lines: the address with control characters made visible.
+std::string printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s.substr(0, 200)) {
+        if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return s.size() > 200 ? out + "..." : out;
+}
+
+// Starts `program url` without a shell. The child is waited for on a thread of its own, so it never
+// lingers as a zombie and no SIGCHLD handler is needed.
+bool spawnDetached(const std::string& program, const std::string& url) {
+    std::string prog = program, arg = url;
+    char* argv[] = {prog.data(), arg.data(), nullptr};
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // The child starts with no blocked signals and default handling of the ones the game may change.
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, prog.c_str(), nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        log::warn("could not start '" + program + "' to open an address: " + std::strerror(rc));
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+}  // namespace
+
+void setHeadlessSystem(bool headless) { headlessOverride = headless; }
+void clearHeadlessSystemOverride() { headlessOverride.reset(); }
+
+bool isHeadlessSystem() {
+    if (headlessOverride) return *headlessOverride;
+    if (const char* env = std::getenv("VELMORA_HEADLESS"); env && *env && std::strcmp(env, "0") != 0) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) return true;
+    return SDL_GL_GetCurrentWindow() == nullptr;
+}
+
+void showMessageBox(const std::string& title, const std::string& text) {
+    journal.push_back({"messageBox", title, text});
+    if (isHeadlessSystem()) {
+        log::info("message box (headless): " + title + ": " + text);
+        return;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), SDL_GL_GetCurrentWindow()) != 0)
+        log::warn(std::string("could not show a message box: ") + SDL_GetError());
+}
+
+bool isOpenableUrl(const std::string& url) { return refusalReason(url).empty(); }
+
+bool openUrl(const std::string& url) {
+    if (std::string why = refusalReason(url); !why.empty()) {
+        log::warn("not opening address '" + printable(url) + "': " + why);
+        journal.push_back({"openUrl", url, "refused"});
+        return false;
+    }
+    if (isHeadlessSystem()) {
+        log::info("open address (headless): " + url);
+        journal.push_back({"openUrl", url, "recorded"});
+        return true;
+    }
+    bool started = spawnDetached(urlOpener, url);
+    journal.push_back({"openUrl", url, started ? "started" : "failed"});
+    return started;
+}
+
+void setUrlOpener(const std::string& program) {
+    if (program.empty()) {
+        log::warn("an empty address opener was given; keeping '" + urlOpener + "'");
+        return;
+    }
+    urlOpener = program;
+}
+
+const std::vector<SystemCall>& systemJournal() { return journal; }
+void clearSystemJournal() { journal.clear(); }
+
+}  // namespace eng
