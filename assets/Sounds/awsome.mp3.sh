@@ -1,0 +1,2 @@
+# awsome: the praise voice "Awesome!".
+speak "Awesome!"

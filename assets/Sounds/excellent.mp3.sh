@@ -1,0 +1,2 @@
+# excellent: the praise voice "Excellent!".
+speak "Excellent!"

@@ -1,0 +1,2 @@
+# goodjob: the praise voice "Good job!".
+speak "Good job!"

@@ -1,0 +1,2 @@
+# nice: the praise voice "Nice!".
+speak "Nice!"

@@ -1,0 +1,2 @@
+# perfect: the praise voice "Perfect!".
+speak "Perfect!"

@@ -1,0 +1,2 @@
+# weldone: the praise voice "Well done!".
+speak "Well done!"

@@ -1,0 +1,2 @@
+# wow: the praise voice "Wow!".
+speak "Wow!"

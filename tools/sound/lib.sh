@@ -1,0 +1,67 @@
+# Helpers for sound recipes (assets/**/NAME.mp3.sh), loaded by make_sound.sh before the recipe runs.
+# Every name is a file in the recipe's private work folder ($WORK); work files are 32-bit float so that
+# mixing never clips before `finish` sets the level. A recipe ends with `finish` (or `speak`), which writes $WAV.
+#
+#   note OUT SECONDS WAVE FREQ [EFFECT...]   one synthesised tone: quick attack, logarithmic ring-out.
+#                                            WAVE is a sox synth wave (sine square triangle sawtooth pluck);
+#                                            FREQ may glide ("900-300"); extra sox effects go after
+#   at OUT IN SECONDS                        IN, starting SECONDS later
+#   mixdown OUT IN...                        the sum of the inputs
+#   finish IN [PEAK_DB] [EFFECT...]          IN through EFFECTs, normalised to PEAK_DB (default -1) into $WAV;
+#                                            for a reverb tail, pad first: "pad 0 0.4 reverb 40 50 60"
+#   speak "TEXT" [PITCH] [SPEED]             an espeak-ng line, brightened, trimmed and normalised into $WAV
+#   calc EXPR                                arithmetic with decimals ("$(calc "3 * 0.06")")
+
+RATE=44100
+WORKFMT=(-r "$RATE" -c 1 -e floating-point -b 32)
+
+calc() {
+  awk "BEGIN { print $* }"
+}
+
+note() {
+  local out=$1 secs=$2 wave=$3 freq=$4
+  shift 4
+  # 18 dB of headroom: a dozen full-scale tones can be summed before anything clips.
+  sox -n "${WORKFMT[@]}" "$WORK/$out" synth "$secs" "$wave" "$freq" fade l 0.004 "$secs" "$secs" "$@" gain -18
+}
+
+at() {
+  sox "$WORK/$2" "$WORK/$1" pad "$3" 0
+}
+
+mixdown() {
+  local out=$1
+  shift
+  local inputs=()
+  for f in "$@"; do inputs+=(-v 1 "$WORK/$f"); done
+  if (($# == 1)); then
+    cp "$WORK/$1" "$WORK/$out"
+  else
+    sox -m "${inputs[@]}" "${WORKFMT[@]}" "$WORK/$out"
+  fi
+}
+
+# The recipe's last effects run first, on their own, so that the closing fade knows the true length; the
+# file then ends on the exact silence of a short fade and can never end on a click.
+finish() {
+  local in=$1 peak=${2:--1}
+  shift $(($# >= 2 ? 2 : 1))
+  sox "$WORK/$in" "${WORKFMT[@]}" "$WORK/finishing.wav" "$@"
+  sox "$WORK/finishing.wav" -r "$RATE" -c 1 -b 16 "$WAV" fade q 0.002 -0 0.03 gain -n "$peak"
+}
+
+# Speech: espeak-ng's Klatt voice pitched well up (bright and cheerful), a little slower than its default
+# so short words stay clear; a gentle presence lift for phone speakers, leading/trailing silence trimmed,
+# a touch of room. (Of the voices, pitches and speeds tried, this one was the one an off-the-shelf speech
+# recogniser understood best.)
+VOICE=${VOICE:-en-us+klatt6}
+speak() {
+  local text=$1 pitch=${2:-80} speed=${3:-135}
+  espeak-ng -v "$VOICE" -p "$pitch" -s "$speed" -a 180 -w "$WORK/voice.wav" "$text"
+  sox "$WORK/voice.wav" "${WORKFMT[@]}" "$WORK/voiced.wav" gain -9 \
+    silence 1 0.002 0.05% reverse silence 1 0.002 0.05% reverse \
+    highpass 110 equalizer 2800 1.0q 3 pad 0.02 0.12 reverb 12 50 25
+  finish voiced.wav -1
+  LAME_OPTS="-m m -V 2"  # speech keeps its consonants better a step up from the effects' quality
+}
