@@ -1,0 +1,72 @@
+#include "app/AppDelegate.h"
+
+#include "app/GameState.h"
+#include "app/LevelChain.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "platform/Bridge.h"
+#include "platform/Host.h"
+
+namespace game {
+
+const std::vector<std::string>& searchFolders() {
+    static const std::vector<std::string> folders = {
+        "Resources", "Common", "MehndiView", "CardDecoration", "HaldiView", "OrnamentView", "MakeupView",
+        "DressupView", "MainScreen", "RingView", "FaceSpa", "SagunView", "ProposalView", "TeaMaking",
+        "BedRoom", "BaratView", "BoyDressup", "CookingView", "MarriageCertificate", "FirstNight", "GroomSpa",
+        "Sounds", "NamePopup"};
+    return folders;
+}
+
+void launchFrame() {
+    auto& d = eng::Director::instance();
+    eng::Size frame = d.frameSize();  // no design resolution yet: this is the screen in pixels
+    applyAdaptation(computeAdaptation(frame.width, frame.height));
+    d.setAnimationInterval(1.0 / 60);
+    d.setDesignResolution({768, 1024});
+    auto& files = eng::FileUtils::instance();
+    for (auto& f : searchFolders()) files.addSearchPath(f);
+    seedGameState();
+}
+
+}  // namespace game
+
+void AppDelegate::initGLContextAttrs(eng::WindowConfig& cfg) {
+    cfg.red = cfg.green = cfg.blue = cfg.alpha = 8;
+    cfg.depth = 24;
+    cfg.stencil = 8;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    host::ads().initialise();
+    game::launchFrame();
+    if (startCode >= 0 && !game::findLevel(startCode)) {
+        eng::log::warn("no scene for level code " + std::to_string(startCode) + "; starting at the splash");
+        startCode = -1;
+    }
+    if (startCode >= 0) {
+        // Development start: as if the level map had opened this code.
+        isSplashScreen = false;
+        if (startCode >= 1 && startCode <= 20) ViewNo = startCode;
+        tempNext = startCode;
+        NextScene1();
+    } else {
+        eng::Director::instance().runWithScene(Loading::createScene());
+    }
+    CorvelHelper::CorvelInit();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::instance().pause();
+    eng::AudioEngine::get().pauseMusic();
+    eng::AudioEngine::get().pauseAllEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::instance().resume();
+    eng::AudioEngine::get().resumeMusic();
+    eng::AudioEngine::get().resumeAllEffects();
+}

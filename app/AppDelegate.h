@@ -1,0 +1,24 @@
+// The application object: launch, background and foreground.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+
+namespace game {
+// The 23 resource search folders, in lookup order.
+const std::vector<std::string>& searchFolders();
+// Steps 2-8 of launch that need no window: adaptation from the frame size, design resolution, search
+// paths and the seeded state (tests call this too).
+void launchFrame();
+}  // namespace game
+
+class AppDelegate : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs(eng::WindowConfig& cfg) override;
+    // Where the first scene comes from: the splash (default) or a level code (development).
+    int startCode = -1;
+};

@@ -1,0 +1,267 @@
+#include "app/Autoplay.h"
+
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "app/GameState.h"
+#include "app/LevelChain.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+
+namespace game {
+
+struct PlayScript::Step {
+    enum class Kind { Wait, Tap, TapNode, Press, Release, Drag, Key, Type, WaitUntil, Screenshot, Call } kind;
+    double seconds = 0;
+    std::vector<eng::Vec2> points;
+    bool lift = true;
+    std::function<eng::Node*()> node;
+    std::function<bool()> cond;
+    std::function<void()> fn;
+    eng::KeyCode key = eng::KeyCode::Unknown;
+    std::string text;
+};
+
+namespace {
+
+using Kind = PlayScript::Step::Kind;
+
+std::map<std::string, ScriptFactory>& registry() { static std::map<std::string, ScriptFactory> r; return r; }
+std::set<int>& played() { static std::set<int> p; return p; }
+bool& active() { static bool a = false; return a; }
+bool& finishRequested() { static bool f = false; return f; }
+int& onlyLevelRef() { static int l = 0; return l; }
+
+std::shared_ptr<PlayScript::Step> make(Kind k) {
+    auto s = std::make_shared<PlayScript::Step>();
+    s->kind = k;
+    return s;
+}
+
+// Layout coordinates of the running layer to frame pixels.
+eng::Vec2 toFrame(eng::Vec2 layout) {
+    auto& d = eng::Director::instance();
+    eng::Node* layer = runningLayer();
+    eng::Vec2 world = layer ? layer->convertToWorldSpace(layout) : layout;
+    return eng::designToFrame(world, d.frameSize(), d.windowSize());
+}
+
+eng::Vec2 nodeCentreInLayout(eng::Node* n) {
+    eng::Size s = n->contentSize();
+    eng::Vec2 world = n->convertToWorldSpace({s.width / 2, s.height / 2});
+    eng::Node* layer = runningLayer();
+    return layer ? layer->convertToNodeSpace(world) : world;
+}
+
+void queueTouch(eng::InputEvent::Type t, eng::Vec2 layout) {
+    eng::Director::instance().queueInput({t, 0, toFrame(layout)});
+}
+
+}  // namespace
+
+PlayScript& PlayScript::wait(double s) { auto st = make(Kind::Wait); st->seconds = s; steps.push_back(st); return *this; }
+PlayScript& PlayScript::tap(eng::Vec2 p) { auto st = make(Kind::Tap); st->points = {p}; steps.push_back(st); return *this; }
+PlayScript& PlayScript::tapNode(std::function<eng::Node*()> n) { auto st = make(Kind::TapNode); st->node = std::move(n); steps.push_back(st); return *this; }
+PlayScript& PlayScript::press(eng::Vec2 p) { auto st = make(Kind::Press); st->points = {p}; steps.push_back(st); return *this; }
+PlayScript& PlayScript::release(eng::Vec2 p) { auto st = make(Kind::Release); st->points = {p}; steps.push_back(st); return *this; }
+PlayScript& PlayScript::drag(std::vector<eng::Vec2> path, double s, bool lift) {
+    auto st = make(Kind::Drag);
+    st->points = std::move(path);
+    st->seconds = s;
+    st->lift = lift;
+    steps.push_back(st);
+    return *this;
+}
+PlayScript& PlayScript::key(eng::KeyCode k) { auto st = make(Kind::Key); st->key = k; steps.push_back(st); return *this; }
+PlayScript& PlayScript::type(const std::string& t) { auto st = make(Kind::Type); st->text = t; steps.push_back(st); return *this; }
+PlayScript& PlayScript::waitUntil(std::function<bool()> c, double timeout) {
+    auto st = make(Kind::WaitUntil);
+    st->cond = std::move(c);
+    st->seconds = timeout;
+    steps.push_back(st);
+    return *this;
+}
+PlayScript& PlayScript::screenshot(const std::string& name) { auto st = make(Kind::Screenshot); st->text = name; steps.push_back(st); return *this; }
+PlayScript& PlayScript::call(std::function<void()> fn) { auto st = make(Kind::Call); st->fn = std::move(fn); steps.push_back(st); return *this; }
+
+void registerPlayScript(const std::string& sceneClass, ScriptFactory f) { registry()[sceneClass] = std::move(f); }
+bool hasPlayScript(const std::string& sceneClass) { return registry().count(sceneClass) != 0; }
+
+eng::Node* runningLayer() {
+    eng::Scene* s = eng::Director::instance().runningScene();
+    if (!s || s->children().empty()) return nullptr;
+    return s->children().front();
+}
+
+std::string runningSceneClass() {
+    eng::Node* l = runningLayer();
+    return l ? l->className() : "";
+}
+
+int autoplayTargetLevel() {
+    for (int code = 1; code <= 20; ++code) {
+        if (onlyLevelRef() && code != onlyLevelRef()) continue;
+        if (findLevel(code) && !played().count(code)) return code;
+    }
+    return 0;
+}
+void autoplayMarkPlayed(int level) { played().insert(level); }
+bool autoplayActive() { return active(); }
+void autoplayFinish() { finishRequested() = true; }
+
+eng::Node* findNodeByTag(eng::Node* root, int tag, const char* className) {
+    if (!root) return nullptr;
+    for (eng::Node* c : root->children()) {
+        if (c->tag() == tag && (!className || std::strcmp(c->className(), className) == 0)) return c;
+        if (eng::Node* f = findNodeByTag(c, tag, className)) return f;
+    }
+    return nullptr;
+}
+
+struct Autoplayer::Impl {
+    Options opts;
+    std::string sceneClass;
+    const eng::Scene* scene = nullptr;
+    PlayScript script;
+    size_t step = 0;
+    double stepStart = -1;
+    int phase = 0;  // within a step: 0 not begun, 1 pressed, ...
+    double enteredAt = 0;
+    bool shotTaken = false;
+    bool done = false;
+    int shotCount = 0;
+    bool levelEntered = false;
+    std::vector<std::string> log;
+
+    void say(const std::string& s) {
+        log.push_back(s);
+        eng::log::info("autoplay: " + s);
+    }
+
+    void shot(const std::string& name) {
+        if (opts.onMilestone) opts.onMilestone(name);
+        if (opts.shotsDir.empty()) return;
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%03d-", ++shotCount);
+        std::string path = opts.shotsDir + "/" + prefix + name + ".png";
+        eng::savePng(eng::Director::instance().readFrame(), path);
+    }
+
+    void enterScene(double t) {
+        scene = eng::Director::instance().runningScene();
+        sceneClass = runningSceneClass();
+        step = 0;
+        stepStart = -1;
+        phase = 0;
+        enteredAt = t;
+        shotTaken = false;
+        script = PlayScript();
+        if (auto it = registry().find(sceneClass); it != registry().end()) script = it->second();
+        // A level counts as played once its scene has been entered.
+        if (const LevelRow* row = findLevel(ViewNo); row && ViewNo >= 1 && ViewNo <= 20 && sceneClass == row->sceneClass) {
+            autoplayMarkPlayed(ViewNo);
+            levelEntered = true;
+        }
+        say("scene " + sceneClass + (script.steps.empty() ? " (no script)" : ""));
+        if (opts.onlyLevel && levelEntered && sceneClass == "LevelScreen") {
+            shot("LevelScreen");
+            done = true;
+        }
+    }
+
+    bool runStep(PlayScript::Step& s, double t) {
+        if (stepStart < 0) stepStart = t;
+        double el = t - stepStart;
+        switch (s.kind) {
+            case Kind::Wait: return el >= s.seconds;
+            case Kind::Call: s.fn(); return true;
+            case Kind::Screenshot: shot(s.text); return true;
+            case Kind::Key:
+                eng::Director::instance().queueInput({eng::InputEvent::Type::KeyDown, 0, {}, s.key});
+                eng::Director::instance().queueInput({eng::InputEvent::Type::KeyUp, 0, {}, s.key});
+                return true;
+            case Kind::Type:
+                eng::Director::instance().queueInput({eng::InputEvent::Type::Text, 0, {}, eng::KeyCode::Unknown, s.text});
+                return true;
+            case Kind::Press: queueTouch(eng::InputEvent::Type::TouchDown, s.points[0]); return true;
+            case Kind::Release: queueTouch(eng::InputEvent::Type::TouchUp, s.points[0]); return true;
+            case Kind::Tap:
+            case Kind::TapNode: {
+                if (phase == 0) {
+                    eng::Vec2 p = s.points.empty() ? eng::Vec2{} : s.points[0];
+                    if (s.kind == Kind::TapNode) {
+                        eng::Node* n = s.node ? s.node() : nullptr;
+                        if (!n) { say("tap: node not found"); return true; }
+                        p = nodeCentreInLayout(n);
+                        s.points = {p};
+                    }
+                    queueTouch(eng::InputEvent::Type::TouchDown, p);
+                    phase = 1;
+                    return false;
+                }
+                queueTouch(eng::InputEvent::Type::TouchUp, s.points[0]);
+                return true;
+            }
+            case Kind::Drag: {
+                if (s.points.empty()) return true;
+                if (phase == 0) {
+                    queueTouch(eng::InputEvent::Type::TouchDown, s.points.front());
+                    phase = 1;
+                    return false;
+                }
+                double f = s.seconds > 0 ? std::min(1.0, el / s.seconds) : 1.0;
+                double pos = f * (s.points.size() - 1);
+                size_t i = std::min(static_cast<size_t>(pos), s.points.size() - 1);
+                size_t j = std::min(i + 1, s.points.size() - 1);
+                float k = static_cast<float>(pos - i);
+                eng::Vec2 p = s.points[i] + (s.points[j] - s.points[i]) * k;
+                queueTouch(eng::InputEvent::Type::TouchMove, p);
+                if (f < 1.0) return false;
+                if (s.lift) queueTouch(eng::InputEvent::Type::TouchUp, s.points.back());
+                return true;
+            }
+            case Kind::WaitUntil:
+                if (s.cond && s.cond()) return true;
+                if (el >= s.seconds) {
+                    say("gave up waiting in " + sceneClass);
+                    return true;
+                }
+                return false;
+        }
+        return true;
+    }
+
+    void frame(double t) {
+        if (done) return;
+        auto& d = eng::Director::instance();
+        if (d.hasPendingScene()) return;
+        if (d.runningScene() != scene) enterScene(t);
+        if (done) return;
+        if (!shotTaken && t - enteredAt >= 0.6) {
+            shotTaken = true;
+            shot(sceneClass);
+        }
+        if (step >= script.steps.size()) return;
+        if (runStep(*script.steps[step], t)) {
+            ++step;
+            stepStart = -1;
+            phase = 0;
+            if (d.hasPendingScene()) return;
+        }
+    }
+};
+
+Autoplayer::Autoplayer(Options o) : impl_(std::make_unique<Impl>()) {
+    impl_->opts = std::move(o);
+    onlyLevelRef() = impl_->opts.onlyLevel;
+    played().clear();
+    active() = true;
+    finishRequested() = false;
+}
+Autoplayer::~Autoplayer() { active() = false; }
+void Autoplayer::frame(double t) { impl_->frame(t); }
+bool Autoplayer::finished() const { return impl_->done || finishRequested(); }
+const std::vector<std::string>& Autoplayer::log() const { return impl_->log; }
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace game {
+namespace {
+
+bool toDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool toInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool toSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    long long a = 0, b = 0;
+    if (!toInt(s.substr(0, x), a) || !toInt(s.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+std::string usage() {
+    return R"(velmora [options]
+  --headless            no window: fixed 1/60 s steps as fast as possible
+  --size WxH            the screen's frame size in pixels (default 768x1024)
+  --seed N              seed of the random source
+  --writable DIR        the writable folder (default: the user's data folder)
+  --resources DIR       the resource tree (default: the one built with the program)
+  --scene CODE          start at a level code instead of the splash (development)
+  --replay FILE         feed input from JSON lines {"t", "touch"|"key"|"text", ...}
+  --record FILE         write the player's input in the same format
+  --quit-after S        end after S seconds of game time
+  --dump-state FILE     on exit write the scene, state, node tree and host calls as JSON
+  --screenshot FILE     on exit write the last frame as PNG
+  --shots DIR           write frames as PNG into DIR (with --shot-every S, or at autoplay milestones)
+  --shot-every S        interval of --shots
+  --stats               on exit print frame times per scene and the peak memory
+  --autoplay            the built-in player plays through the game
+  --no-ads              no ads and no ad callbacks
+  --window-name NAME    the window's title
+  --host-class PATH     the host class path the bridge calls
+  --store-url URL       the game's store page
+  --more-url URL        the maker's list of games
+  --privacy-url URL     the privacy page
+  --share-dir DIR       where shared pictures are copied (default: the pictures folder)
+  --help                this text
+)";
+}
+
+std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        auto number = [&](double& out) {
+            if (!value(v)) return false;
+            if (!toDouble(v, out) || out < 0) {
+                error = a + ": not a number: " + v;
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--stats") o.stats = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--no-ads") o.host.ads = false;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!toSize(v, o.frameW, o.frameH)) { error = "--size wants WxH, e.g. 1080x1920"; return std::nullopt; }
+        } else if (a == "--seed") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, n) || n < 0) { error = "--seed wants a whole number"; return std::nullopt; }
+            o.seed = static_cast<uint64_t>(n);
+            o.seedGiven = true;
+        } else if (a == "--scene") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, n) || n < 0 || n > 1000) { error = "--scene wants a level code"; return std::nullopt; }
+            o.sceneCode = static_cast<int>(n);
+        } else if (a == "--quit-after") { if (!number(o.quitAfter)) return std::nullopt; }
+        else if (a == "--shot-every") { if (!number(o.shotEvery)) return std::nullopt; }
+        else if (a == "--writable") { if (!value(o.writable)) return std::nullopt; }
+        else if (a == "--resources") { if (!value(o.resources)) return std::nullopt; }
+        else if (a == "--replay") { if (!value(o.replayFile)) return std::nullopt; }
+        else if (a == "--record") { if (!value(o.recordFile)) return std::nullopt; }
+        else if (a == "--dump-state") { if (!value(o.dumpStateFile)) return std::nullopt; }
+        else if (a == "--screenshot") { if (!value(o.screenshotFile)) return std::nullopt; }
+        else if (a == "--shots") { if (!value(o.shotsDir)) return std::nullopt; }
+        else if (a == "--window-name") { if (!value(o.host.windowName)) return std::nullopt; }
+        else if (a == "--host-class") { if (!value(o.host.hostClassPath)) return std::nullopt; }
+        else if (a == "--store-url") { if (!value(o.host.storeUrl)) return std::nullopt; }
+        else if (a == "--more-url") { if (!value(o.host.moreGamesUrl)) return std::nullopt; }
+        else if (a == "--privacy-url") { if (!value(o.host.privacyUrl)) return std::nullopt; }
+        else if (a == "--share-dir") { if (!value(o.host.shareDir)) return std::nullopt; }
+        else {
+            error = "unknown option " + a + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    o.host.headless = o.headless;
+    return o;
+}
+
+}  // namespace game

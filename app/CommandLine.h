@@ -1,0 +1,31 @@
+// The program's command line: the tests and the project's own tools drive the game through it.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/Host.h"
+
+namespace game {
+
+struct Options {
+    bool headless = false;
+    int frameW = 768, frameH = 1024;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string writable;
+    std::string resources;
+    int sceneCode = -1;
+    std::string replayFile, recordFile, dumpStateFile, screenshotFile, shotsDir;
+    double shotEvery = 0;
+    double quitAfter = -1;
+    bool stats = false;
+    bool autoplay = false;
+    host::Settings host;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error`.
+std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::string& error);
+std::string usage();
+
+}  // namespace game

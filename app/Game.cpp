@@ -1,0 +1,134 @@
+#include "app/Game.h"
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/Autoplay.h"
+#include "app/FrameStats.h"
+#include "app/GameState.h"
+#include "app/InputScript.h"
+#include "app/StateDump.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/System.h"
+#include "platform/Host.h"
+
+namespace game {
+namespace {
+
+std::string resourceRoot(const Options& o) {
+    if (!o.resources.empty()) return o.resources;
+    if (const char* env = std::getenv("VELMORA_RES"); env && *env) return env;
+#ifdef VELMORA_RESOURCE_DIR
+    return VELMORA_RESOURCE_DIR;
+#else
+    return "res";
+#endif
+}
+
+std::string shotName(int n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "frame-%05d.png", n);  // resources: none
+    return buf;
+}
+
+}  // namespace
+
+int runGame(const Options& o) {
+    host::settings() = o.host;
+    setHostClassPath(o.host.hostClassPath);
+    eng::setHeadlessSystem(o.headless);
+    eng::seedRandom(o.seedGiven ? o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (o.headless) eng::log::setQuiet(true);
+
+    auto& files = eng::FileUtils::instance();
+    files.setResourceRoot(resourceRoot(o));
+    if (!std::filesystem::is_directory(files.resourceRoot()))
+        eng::log::warn("resource tree not found at " + files.resourceRoot() + " (pictures will show placeholders)");
+    if (!o.writable.empty()) files.setWritablePath(o.writable);
+
+    eng::AudioEngine::setInstance(eng::createAudioEngine(!o.headless));
+    registerAllPlayScripts();
+
+    AppDelegate app;
+    app.startCode = o.sceneCode;
+    auto& d = eng::Director::instance();
+    d.onQuitRequest = [&d] { d.end(); };  // closing the window is the exit alert's yes
+
+    std::unique_ptr<ReplayFeeder> replay;
+    if (!o.replayFile.empty()) replay = std::make_unique<ReplayFeeder>(loadReplay(o.replayFile));
+    std::unique_ptr<InputRecorder> recorder;
+    if (!o.recordFile.empty()) {
+        recorder = std::make_unique<InputRecorder>(o.recordFile);
+        d.onInputDispatched = [&](const eng::InputEvent& e, eng::Vec2 p) { recorder->onInput(e, p, d.time()); };
+    }
+    std::unique_ptr<Autoplayer> autoplayer;
+    if (o.autoplay) {
+        Autoplayer::Options ao;
+        ao.shotsDir = o.shotsDir;
+        ao.onlyLevel = o.sceneCode >= 1 && o.sceneCode <= 20 ? o.sceneCode : 0;
+        if (!ao.shotsDir.empty()) std::filesystem::create_directories(ao.shotsDir);
+        autoplayer = std::make_unique<Autoplayer>(ao);
+    }
+    if (!o.shotsDir.empty()) std::filesystem::create_directories(o.shotsDir);
+
+    FrameStats stats;
+    auto frameStart = std::chrono::steady_clock::now();
+    double nextShot = o.shotEvery > 0 ? 0 : -1;
+    int shotCount = 0;
+    double finishedAt = -1;
+
+    eng::Application::RunOptions run;
+    run.window.headless = o.headless;
+    run.window.frameW = o.frameW;
+    run.window.frameH = o.frameH;
+    run.window.title = o.host.windowName;
+    run.beforeFrame = [&](double t) {
+        host::tick(d.animationInterval());
+        if (replay) replay->feed(t);
+        if (autoplayer) {
+            autoplayer->frame(t);
+            if (autoplayer->finished() && finishedAt < 0) finishedAt = t;
+            if (finishedAt >= 0 && t - finishedAt > 1.0) d.end();
+        }
+        if (o.quitAfter >= 0 && t >= o.quitAfter) d.end();
+        frameStart = std::chrono::steady_clock::now();
+    };
+    run.afterFrame = [&](double t) {
+        if (o.stats) {
+            glFinish();  // count the GPU's share of the frame
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+            stats.add(runningSceneClass(), ms);
+        }
+        if (nextShot >= 0 && t >= nextShot) {
+            eng::savePng(d.readFrame(), o.shotsDir + "/" + shotName(++shotCount));
+            nextShot += o.shotEvery;
+        }
+    };
+    run.atExit = [&] {
+        if (!o.screenshotFile.empty()) {
+            d.redraw();
+            eng::savePng(d.readFrame(), o.screenshotFile);
+        }
+        if (!o.dumpStateFile.empty()) writeStateDump(o.dumpStateFile);
+    };
+    int rc = app.run(run);
+    if (autoplayer && !autoplayer->finished()) {
+        std::cerr << "autoplay did not reach its end\n";
+        if (rc == 0) rc = 3;
+    }
+    if (o.stats) std::cout << stats.report();
+    eng::AudioEngine::setInstance(nullptr);
+    return rc;
+}
+
+}  // namespace game

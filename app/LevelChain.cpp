@@ -1,0 +1,114 @@
+#include "app/LevelChain.h"
+
+#include "app/GameState.h"
+#include "app/Helpers.h"
+#include "engine/actions/Action.h"
+#include "engine/anim/ProgressTimer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/NamePopup.h"
+#include "platform/Bridge.h"
+
+namespace game {
+
+const std::vector<LevelRow>& levelTable() {
+    static const std::vector<LevelRow> rows = {
+        {0, "LevelScreen", &LevelScreen::createScene, nullptr},
+        {50, "NamePopup", &NamePopup::createScene, nullptr},
+        {100, "MainScreen", &MainScreen::createScene, nullptr},
+    };
+    return rows;
+}
+
+const LevelRow* findLevel(int code) {
+    for (auto& r : levelTable())
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
+}  // namespace game
+
+void NextScene(int code) {
+    tempNext = code;
+    eng::Director::instance().replaceScene(Loading::createScene(), 0);
+}
+
+void NextScene1() {
+    const game::LevelRow* row = game::findLevel(tempNext);
+    if (!row) return;
+    if (row->setState) row->setState();
+    eng::Director::instance().replaceScene(row->createScene(), 0);
+}
+
+std::unique_ptr<eng::Scene> Loading::createScene() { return game::createSceneOf<Loading>(); }
+
+bool Loading::init() {
+    addBackground("OroLodingBG.jpg");
+    if (isSplashScreen) buildSplash();
+    else buildInterlude();
+    auto stars = eng::ParticleSystem::create("BgStar.plist");
+    stars->setPosition(384, 712);
+    addChild(std::move(stars), 100);
+    scaleToScreen();
+    return true;
+}
+
+void Loading::buildSplash() {
+    isSplashScreen = false;
+    auto* logo = createSprite(this, "OroLogo2.png", {384, 512});
+    auto bar = eng::ProgressTimer::create("OroLogo1.png");
+    bar->setType(eng::ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 1});
+    bar->setBarChangeRate({0, 1});  // revealed from the top edge downwards
+    bar->setPercentage(0);
+    eng::Size s = logo->contentSize();
+    bar->setPosition(s.width / 2, s.height / 2);
+    auto* progress = logo->addChild(std::move(bar));
+    progress->runAction(eng::Sequence::create(eng::ProgressTo::create(2.0, 100), eng::DelayTime::create(0.5),
+                                              eng::CallFunc::create([] {
+                                                  tempNext = 100;
+                                                  NextScene1();
+                                              })));
+}
+
+void Loading::buildInterlude() {
+    auto* icon = createSprite(this, "SplashIcon.png", {384, 212});
+    icon->runAction(eng::Repeat::create(
+        eng::Sequence::create(eng::ScaleTo::create(1, 0.95f), eng::ScaleTo::create(1, 1.0f)), 4294967295u));
+    CorvelHelper::showRectangle();
+
+    auto text = eng::Label::create("Loading.", "DroidSans-Bold.ttf", 100);
+    text->setAnchorPoint({0, 0.5f});
+    text->setPosition(180, 512);
+    text->setScaleY(0.9f);
+    text->setAlignment(eng::HAlign::Center);
+    text->setTextColor({255, 251, 59, 255});
+    text->enableOutline({255, 19, 29, 255}, 5);
+    text->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
+    auto* label = addChild(std::move(text));
+    auto say = [label](const char* s) { return eng::CallFunc::create([label, s] { label->setString(s); }); };
+    label->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        say("Loading."), eng::DelayTime::create(0.4), say("Loading.."), eng::DelayTime::create(0.4),
+        say("Loading..."), eng::DelayTime::create(0.4))));
+
+    runAction(eng::Sequence::create(eng::DelayTime::create(isFullAd ? 3.5 : 4.0),
+                                    eng::CallFunc::create([this] { finish(); })));
+}
+
+void Loading::finish() {
+    CorvelHelper::hideRectangle();
+    if (isFullAd) {
+        isFullAd = false;
+        CorvelHelper::showInterstitial();
+        runAction(eng::Sequence::create(eng::DelayTime::create(0.5), eng::CallFunc::create([] {
+            isFullAd = false;
+            NextScene1();
+        })));
+        return;
+    }
+    NextScene1();
+}

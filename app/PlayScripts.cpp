@@ -1,0 +1,15 @@
+// Every scene's play script, registered for the built-in player.
+#include "app/Game.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/NamePopup.h"
+
+namespace game {
+
+void registerAllPlayScripts() {
+    registerMainScreenScript();
+    registerNamePopupScript();
+    registerLevelScreenScript();
+}
+
+}  // namespace game

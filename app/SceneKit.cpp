@@ -1,0 +1,126 @@
+#include "app/SceneKit.h"
+
+#include "app/CommonClass.h"
+#include "app/GameState.h"
+#include "app/Helpers.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "platform/Bridge.h"
+
+namespace game {
+
+namespace {
+// Written into the writable folder, not read from the resource tree.
+constexpr const char* kSharePicture = "Velmora.png";  // resources: none
+}  // namespace
+
+bool inside(const eng::Node* n, eng::Vec2 p) {
+    if (!n) return false;
+    eng::Rect r = n->boundingBox();
+    // A node at scale 0 has no area, so it can never be hit.
+    return r.size.width > 0 && r.size.height > 0 && r.containsPoint(p);
+}
+bool notBusy(const eng::Node* n) { return n && n->numberOfRunningActions() == 0; }
+bool armed(const eng::Node* n, uint8_t marker) { return n && n->opacity() == marker && n->isVisible(); }
+
+eng::Vec2 GameLayer::toLayer(const eng::Touch& t) {
+    touchPoint = convertToNodeSpace(t.location);
+    return touchPoint;
+}
+
+void GameLayer::touchStop(float t) {
+    if (!touchListener) return;
+    touchListener->setEnabled(false);
+    runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this] {
+        if (touchListener) touchListener->setEnabled(true);
+    })));
+}
+
+eng::Sprite* GameLayer::addBackground(const std::string& file, int z) {
+    auto* bg = addChild(eng::Sprite::create(file), z);
+    bg->setPosition(384, 512);
+    bg->setScaleY(bgS);
+    background = bg;
+    return bg;
+}
+
+void GameLayer::registerTouch(bool swallow) {
+    auto l = eng::TouchListener::create();
+    l->swallowTouches = swallow;
+    l->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    l->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
+    l->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    l->onCancelled = [this](const eng::Touch& t) { onTouchEnded(t); };
+    touchListener = addTouchListener(std::move(l));
+}
+
+void GameLayer::registerBackKey(std::function<void()> onBack) {
+    auto k = eng::KeyListener::create();
+    k->onKeyReleased = [onBack = std::move(onBack)](eng::KeyCode c) {
+        if (c == eng::KeyCode::Back) onBack();
+    };
+    keyListener = addKeyListener(std::move(k));
+}
+
+void GameLayer::registerBackKeyAfter(float seconds, std::function<void()> onBack) {
+    runAction(eng::Sequence::create(eng::DelayTime::create(seconds),
+                                    eng::CallFunc::create([this, onBack] { registerBackKey(onBack); })));
+}
+
+void GameLayer::scaleToScreen() { setScale(iSx, iSy); }
+
+eng::Sprite* GameLayer::createHintHand(int z) {
+    auto* hand = addChild(eng::Sprite::create("commonHint.png"), z);
+    hand->setPosition(kParkPosition);
+    hand->setVisible(false);
+    hintHand = hand;
+    return hand;
+}
+
+void GameLayer::hideHint() {
+    if (!hintHand) return;
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    hintHand->setPosition(kParkPosition);
+}
+
+void GameLayer::stepBurst(eng::Vec2 pos, eng::Node* parent, bool withSounds) {
+    auto burst = eng::ParticleSystem::create("toolCompletemakeup.plist");
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(pos);
+    (parent ? parent : this)->addChild(std::move(burst), 100000);
+    if (withSounds) {
+        particleSound();
+        appriciation();
+    }
+}
+
+void GameLayer::completionCelebration(CommonClass* hud) {
+    playSound("Level_Complete_Done.mp3");
+    for (const char* file : {"Flowerpart1.plist", "Flowerpart2.plist"}) {
+        auto p = eng::ParticleSystem::create(file);
+        p->setAutoRemoveOnFinish(true);
+        p->setPosition(384, 512);
+        addChild(std::move(p), 100);
+    }
+    if (hud) hud->ViewComplete();
+}
+
+void GameLayer::shareSnapshot(const std::function<void()>& prepare, const std::function<void()>& restore,
+                              const std::vector<eng::Node*>& drawn) {
+    auto rt = eng::RenderTexture::create(768, 1024);
+    rt->setPosition(384, 512);
+    if (prepare) prepare();
+    rt->beginWithClear({0, 0, 0, 0});
+    for (eng::Node* n : drawn) rt->visitNode(n);
+    rt->end();
+    if (restore) restore();
+    rt->saveToFile(kSharePicture);
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.3),
+                                    eng::CallFunc::create([] { CorvelHelper::OpenShare(kSharePicture); })));
+}
+
+}  // namespace game

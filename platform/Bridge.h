@@ -1,0 +1,32 @@
+// The game's bridge to the host activity and the ad-network client. All calls happen on the main
+// thread and return nothing; a host method that cannot be found is skipped.
+#pragma once
+
+class CorvelHelper {
+public:
+    static void CorvelInit();
+    static void showBanner();
+    static void hideBanner();
+    static void showRectangle();
+    static void hideRectangle();
+    static void showInterstitial();
+    static void OpenPlayStore();
+    static void OpenShare(const char* file);
+    static void logEvent(const char* name);
+};
+
+// The host's second ad network.
+class FacebookAds {
+public:
+    static void showBanner();
+    static void hideBanner();
+    static void loadBanner();
+    static void showRectangle();
+    static void hideRectangle();
+    static void loadRectangle();
+    static void showInterstitial();
+    static void loadInterstitial();
+};
+
+// The host activity's native method: code 3 says the second network has an interstitial ready.
+void checkReward(int code);

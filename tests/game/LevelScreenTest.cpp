@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/PageView.h"
+#include "game/GameFixture.h"
+#include "menus/LevelScreen.h"
+
+namespace {
+
+enum class Arrow { Next, Back };
+
+struct Frame {
+    int w, h;
+};
+constexpr Frame kFrames[] = {{768, 1024}, {1080, 1920}};  // compact layout and tall layout
+
+std::string frameName(Frame f) { return std::to_string(f.w) + "x" + std::to_string(f.h); }
+
+// The names of the usage events the host has been sent, in order.
+std::vector<std::string> usageEvents() {
+    std::vector<std::string> names;
+    for (const auto& entry : host::journal())
+        if (entry.value("call", "") == "log_event") names.push_back(entry.value("name", ""));
+    return names;
+}
+
+// The level map opened on `page`, as the level chain opens it.
+struct MapGame {
+    gametest::Game g;
+    explicit MapGame(int page, Frame f = kFrames[0]) : g(f.w, f.h) {
+        PageNo = page;
+        g.start(0);
+        g.seconds(0.1);  // the map turns to PageNo shortly after it opens
+    }
+    LevelScreen* map() const { return dynamic_cast<LevelScreen*>(g.layer()); }
+    eng::Sprite* arrow(Arrow a) const { return a == Arrow::Next ? map()->nextArrow : map()->backArrow; }
+    bool shown(Arrow a) const { return arrow(a)->opacity() == 255; }
+    int pageShowing() const {
+        return static_cast<int>(-map()->pageView->contentOffset().x / map()->pageView->viewSize().width + 0.5f);
+    }
+    // A tap on the centre of a node, wherever it sits in the tree.
+    void tapNode(eng::Node* n) {
+        eng::Size s = n->contentSize();
+        g.tapLayout(g.layer()->convertToNodeSpace(n->convertToWorldSpace({s.width / 2, s.height / 2})));
+    }
+    void tapLevel(int level) { tapNode(map()->levelButtons[level - 1]); }
+    void tapArrow(Arrow a) { tapNode(arrow(a)); }
+};
+
+}  // namespace
+
+TEST(LevelScreen, OpensOnThePageOfPageNoWithTheArrowsThatLeadSomewhere) {
+    struct Case {
+        int pageNo;
+        int pageShown;
+        bool next, back;
+    };
+    const Case cases[] = {
+        {0, 0, true, false},   // first visit after the main menu
+        {4, 4, true, true},
+        {9, 9, false, true},
+        {10, 0, false, true},  // after the last level: no page 10, the view stays on page 0
+    };
+    for (const Case& c : cases) {
+        SelectedMehndi = 3;
+        MapGame t(c.pageNo);
+        SCOPED_TRACE("PageNo " + std::to_string(c.pageNo));
+        ASSERT_EQ(t.g.scene(), "LevelScreen");
+        EXPECT_EQ(t.pageShowing(), c.pageShown);
+        EXPECT_EQ(t.shown(Arrow::Next), c.next);
+        EXPECT_EQ(t.shown(Arrow::Back), c.back);
+        EXPECT_EQ(PageNo, c.pageNo);
+        EXPECT_EQ(SelectedMehndi, 0);
+    }
+}
+
+TEST(LevelScreen, ArrowsTurnOnePageAndHideAtTheEndsInBothLayouts) {
+    struct Case {
+        const char* what;
+        int pageNo;
+        Arrow pressed;
+        int pageNoAfter, pageShown;
+        bool next, back;
+    };
+    const Case cases[] = {
+        {"next from page 8 reaches the last page", 8, Arrow::Next, 9, 9, false, true},
+        {"back from page 1 reaches the first page", 1, Arrow::Back, 0, 0, true, false},
+        {"next in the middle", 4, Arrow::Next, 5, 5, true, true},
+        {"back after the last level", 10, Arrow::Back, 9, 9, true, true},
+        {"hidden back arrow on page 0", 0, Arrow::Back, 0, 0, true, false},
+        {"hidden next arrow on page 9", 9, Arrow::Next, 9, 9, false, true},
+    };
+    for (Frame f : kFrames) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + frameName(f));
+            MapGame t(c.pageNo, f);
+            t.tapArrow(c.pressed);
+            t.g.seconds(0.6);
+            EXPECT_EQ(PageNo, c.pageNoAfter);
+            EXPECT_EQ(t.pageShowing(), c.pageShown);
+            EXPECT_EQ(t.shown(Arrow::Next), c.next);
+            EXPECT_EQ(t.shown(Arrow::Back), c.back);
+        }
+    }
+}
+
+TEST(LevelScreen, ArrowTapDuringItsPressBounceIsIgnored) {
+    MapGame t(2);
+    t.tapArrow(Arrow::Next);
+    t.tapArrow(Arrow::Next);
+    EXPECT_EQ(PageNo, 3);
+    t.g.seconds(0.5);  // the bounce is over, only the pulse runs
+    t.tapArrow(Arrow::Next);
+    EXPECT_EQ(PageNo, 4);
+    t.g.seconds(0.5);
+    EXPECT_EQ(t.pageShowing(), 4);
+}
+
+TEST(LevelScreen, LevelTapLogsTheLevelNameAndOpensItThroughTheInterlude) {
+    struct Case {
+        int level;
+        const char* event;
+    };
+    const Case cases[] = {{1, "Proposal"}, {4, "InvitaionCard"}, {11, "HandMehndi"}, {20, "ChickenMaking"}};
+    for (Frame f : kFrames) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("level " + std::to_string(c.level) + " at " + frameName(f));
+            MapGame t((c.level - 1) / 2, f);
+            t.tapLevel(c.level);
+            EXPECT_EQ(ViewNo, c.level);
+            EXPECT_EQ(usageEvents(), std::vector<std::string>{c.event});
+            EXPECT_EQ(t.g.scene(), "LevelScreen");  // the burst plays first
+            t.g.seconds(1.1);
+            EXPECT_EQ(t.g.scene(), "Loading");
+            EXPECT_EQ(tempNext, c.level);
+        }
+    }
+}
+
+TEST(LevelScreen, SecondLevelTapWithinASecondOpensOnlyTheFirst) {
+    MapGame t(0);
+    t.tapLevel(2);
+    t.g.seconds(0.3);
+    t.tapLevel(1);
+    EXPECT_EQ(ViewNo, 2);
+    EXPECT_EQ(usageEvents(), std::vector<std::string>{"Shagun"});
+    t.g.seconds(1.0);
+    EXPECT_EQ(t.g.scene(), "Loading");
+    EXPECT_EQ(tempNext, 2);
+}
+
+TEST(LevelScreen, HomeButtonLeadsToTheMainMenuAndEndsLevelChoice) {
+    for (Frame f : kFrames) {
+        SCOPED_TRACE(frameName(f));
+        MapGame t(0, f);
+        t.tapNode(t.map()->homeButton);
+        t.tapLevel(1);  // too late: home was chosen
+        t.g.seconds(0.5);
+        EXPECT_EQ(t.g.scene(), "Loading");
+        EXPECT_EQ(tempNext, 100);
+        EXPECT_TRUE(usageEvents().empty());
+    }
+}
+
+TEST(LevelScreen, BackKeyListensAfterTwoSecondsAndGoesHome) {
+    MapGame t(3);
+    t.g.h.keyRelease(eng::KeyCode::Back);
+    t.g.step();
+    EXPECT_EQ(t.g.scene(), "LevelScreen");
+    t.g.seconds(2.0);
+    t.g.h.keyRelease(eng::KeyCode::Back);
+    t.g.step();
+    EXPECT_EQ(t.g.scene(), "Loading");
+    EXPECT_EQ(tempNext, 100);
+}
+
+TEST(LevelScreen, OpenPopupTakesTheBackKeyAndBlocksTheMap) {
+    MapGame t(3);
+    t.g.seconds(2.1);
+    t.map()->addChild(eng::Node::create(), 2000, game::kPopupTag);
+    t.tapArrow(Arrow::Next);
+    t.tapLevel(7);
+    EXPECT_EQ(PageNo, 3);
+    EXPECT_TRUE(usageEvents().empty());
+
+    t.g.h.keyRelease(eng::KeyCode::Back);
+    t.g.step();
+    EXPECT_EQ(t.map()->childByTag(game::kPopupTag), nullptr);
+    EXPECT_EQ(t.g.scene(), "LevelScreen");
+    t.g.seconds(0.5);  // the refused arrow tap started no bounce, so it answers now
+    t.tapArrow(Arrow::Next);
+    EXPECT_EQ(PageNo, 4);
+}
+
+// The built-in player's map script, through real input: it waits out each arrow's bounce while it turns
+// to the target's page, then opens the target.
+TEST(LevelScreenAutoplay, TurnsToTheTargetPageAndOpensTheTarget) {
+    struct Case {
+        int pageNo, target;
+    };
+    const Case cases[] = {{0, 2}, {0, 9}, {10, 3}, {6, 20}};
+    for (Frame f : {kFrames[0], kFrames[1]}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("page " + std::to_string(c.pageNo) + " to level " + std::to_string(c.target) + " at " +
+                         frameName(f));
+            MapGame t(c.pageNo, f);
+            game::registerPlayScript("LevelScreen", [&c] { return levelScreenScript(c.target); });
+            game::Autoplayer player({});
+            for (int frame = 0; frame < 15 * 60 && t.g.scene() == "LevelScreen"; ++frame) {
+                player.frame(eng::Director::instance().time());
+                t.g.step();
+            }
+            EXPECT_EQ(PageNo, (c.target - 1) / 2);
+            EXPECT_EQ(ViewNo, c.target);
+            EXPECT_EQ(tempNext, c.target);
+            EXPECT_EQ(t.g.scene(), "Loading");
+        }
+    }
+    registerLevelScreenScript();
+}
+
+TEST(LevelScreenAutoplay, NothingLeftToPlayEndsTheRun) {
+    MapGame t(4);
+    game::registerPlayScript("LevelScreen", [] { return levelScreenScript(0); });
+    game::Autoplayer player({});
+    for (int frame = 0; frame < 60 && !player.finished(); ++frame) {
+        player.frame(eng::Director::instance().time());
+        t.g.step();
+    }
+    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(t.g.scene(), "LevelScreen");
+    EXPECT_TRUE(usageEvents().empty());
+    registerLevelScreenScript();
+}
