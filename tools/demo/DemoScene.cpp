@@ -3,6 +3,14 @@
 #include <cmath>
 
 #include "engine/actions/Action.h"
+#include "engine/anim/ProgressTimer.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -72,10 +80,89 @@ void addErasedCanvas(Scene* scene) {
 
 void addFadingSprite(Scene* scene) {
     auto* s = scene->addChild(Sprite::createWithTexture(Texture::fromImage(disc(160, {0xE8, 0x57, 0x7A, 255}, 0.05f))));
-    s->setPosition(384, 220);
+    s->setPosition(95, 330);
+    s->setScale(0.7f);
     s->setOpacity(255);
     s->runAction(RepeatForever::create(Sequence::create(FadeTo::create(1.5, 60), FadeTo::create(1.5, 255))));
     s->runAction(RepeatForever::create(RotateBy::create(4, 360)));
+}
+
+void addLabels(Scene* scene) {
+    auto title = Label::create("Velmora engine", "DroidSans-Bold.ttf", 56);
+    title->setTextColor({255, 251, 59, 255});
+    title->enableOutline({179, 18, 46, 255}, 5);
+    title->enableShadow({0, 0, 0, 255}, {3, -3}, 2);
+    title->setPosition(384, 985);
+    scene->addChild(std::move(title), 5);
+
+    auto wrapped = Label::create("A long line that wraps inside its box and shrinks until all of it fits",
+                                 "DroidSans-Bold.ttf", 40, {300, 110});
+    wrapped->setOverflow(Overflow::Shrink);
+    wrapped->setTextColor({0x7A, 0x10, 0x20, 255});
+    wrapped->setPosition(600, 790);
+    scene->addChild(std::move(wrapped), 5);
+}
+
+// A burst of sparkles every 1.5 s, with a chime.
+void addBursts(Scene* scene) {
+    scene->runAction(RepeatForever::create(Sequence::create(
+        CallFunc::create([scene] {
+            auto p = ParticleSystem::create("toolCompletemakeup.plist");
+            p->setAutoRemoveOnFinish(true);
+            p->setPosition(470, 520);  // over the dark card, where additive sparkles show
+            scene->addChild(std::move(p), 20);
+            AudioEngine::get().playEffect("particleSound1.mp3");
+        }),
+        DelayTime::create(1.5))));
+}
+
+void addProgressBar(Scene* scene) {
+    auto bar = ProgressTimer::create(Sprite::createWithTexture(Texture::fromImage(stripes(300, 36))));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPosition(384, 370);
+    auto* b = scene->addChild(std::move(bar), 5);
+    b->runAction(RepeatForever::create(Sequence::create(ProgressFromTo::create(2, 0, 100), DelayTime::create(0.5))));
+}
+
+void addButtonStrip(Scene* scene) {
+    auto strip = ScrollView::create(ScrollView::Direction::Horizontal, {600, 130});
+    strip->setPosition(84, 120);
+    strip->setInnerContainerSize({1300, 130});
+    const char* pictures[] = {"uiNext.png", "uiHome.png", "uiLevel.png", "uiShare.png", "uiRate.png",
+                              "uiMore.png", "uiSoundOn.png", "LevelBack.png", "LevelNext.png", "uiClose.png"};
+    float x = 70;
+    for (const char* pic : pictures) {
+        auto b = Button::create(pic);
+        b->setPosition(x, 65);
+        b->setZoomScale(0.1f);
+        b->addTouchEventListener([](Button*, TouchEventType t) {
+            if (t == TouchEventType::Ended) AudioEngine::get().playEffect("tap button.mp3");
+        });
+        strip->addContentChild(std::move(b));
+        x += 130;
+    }
+    auto* s = scene->addChild(std::move(strip), 5);
+    s->runAction(Sequence::create(DelayTime::create(0.5), CallFunc::create([s] { s->scrollToRight(3, true); })));
+}
+
+void addEditBox(Scene* scene) {
+    auto box = EditBox::create({425, 65}, "NPenterLine.png");
+    box->setFont("Krungthep.ttf", 36);
+    box->setFontColor({255, 255, 255, 255});
+    box->setPlaceholderFontColor({240, 220, 200, 255});
+    box->setPlaceholder("Type a name");
+    box->setMaxLength(15);
+    box->setPosition(384, 300);
+    scene->addChild(std::move(box), 5);
+}
+
+void addWavingFigure(Scene* scene) {
+    auto boy = SkeletonAnimation::create("PraposalBoy.json", "PraposalBoy.atlas", 0.45f);
+    boy->setPosition(640, 420);
+    boy->setAnimation(0, "animation2", true);
+    scene->addChild(std::move(boy), 4);
 }
 
 }  // namespace
@@ -86,6 +173,13 @@ std::unique_ptr<Scene> createDemoScene() {
     addErasedCanvas(scene.get());
     addBouncingDiscs(scene.get());
     addFadingSprite(scene.get());
+    addLabels(scene.get());
+    addBursts(scene.get());
+    addProgressBar(scene.get());
+    addButtonStrip(scene.get());
+    addEditBox(scene.get());
+    addWavingFigure(scene.get());
+    AudioEngine::get().playMusic("BgMusic.mp3", true);
     return scene;
 }
 

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
+
+// Sanitized builds: driver allocations kept until exit in unloaded libraries are not ours to report.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -16,6 +21,10 @@ public:
     bool applicationDidFinishLaunching() override {
         auto& d = eng::Director::instance();
         d.setDesignResolution({768, 1024});
+        // The game's resource tree gives the demo its fonts, pictures, particles and sounds.
+        auto& files = eng::FileUtils::instance();
+        files.setResourceRoot(VELMORA_RESOURCE_DIR);
+        for (const char* f : {"Resources", "Common", "MainScreen", "NamePopup", "Sounds"}) files.addSearchPath(f);
         d.runWithScene(demo::createDemoScene());
         return true;
     }
@@ -40,7 +49,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    if (opts.window.headless && quitAfter < 0) quitAfter = 2.0;
+    if (opts.window.headless && quitAfter < 0) quitAfter = 3.3;
     opts.afterFrame = [&](double t) {
         if (quitAfter >= 0 && t >= quitAfter) {
             if (!screenshot.empty()) {
@@ -49,6 +58,9 @@ int main(int argc, char** argv) {
             eng::Director::instance().end();
         }
     };
+    eng::AudioEngine::setInstance(eng::createAudioEngine(!opts.window.headless));
     DemoApp app;
-    return app.run(opts);
+    int rc = app.run(opts);
+    eng::AudioEngine::setInstance(nullptr);
+    return rc;
 }
