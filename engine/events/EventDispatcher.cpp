@@ -1,6 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace eng {
 
@@ -80,9 +81,8 @@ void EventDispatcher::cancelAllTouches() {
     touches_.clear();
 }
 
-void EventDispatcher::keyPressed(KeyCode k) {
-    if (!root_) return;
-    if (TextInputTarget* t = focusedText(); t && k == KeyCode::Backspace) return;
+// Key listeners hear every key, front to back, as long as their node is in the running scene.
+void EventDispatcher::forEachKeyListener(const std::function<void(KeyListener&)>& fn) {
     std::vector<std::pair<NodeRef, KeyListener*>> all;
     root_->forEachInDrawOrder([&](Node* n) {
         for (auto& l : n->keyListeners()) all.emplace_back(NodeRef(n), l.get());
@@ -92,8 +92,16 @@ void EventDispatcher::keyPressed(KeyCode k) {
         if (!n || !n->isRunning()) continue;
         auto& ls = n->keyListeners();
         if (std::none_of(ls.begin(), ls.end(), [&](auto& l) { return l.get() == it->second; })) continue;
-        if (it->second->isEnabled() && it->second->onKeyPressed) it->second->onKeyPressed(k);
+        if (it->second->isEnabled()) fn(*it->second);
     }
+}
+
+void EventDispatcher::keyPressed(KeyCode k) {
+    if (!root_) return;
+    if (focusedText() && k == KeyCode::Backspace) return;
+    forEachKeyListener([k](KeyListener& l) {
+        if (l.onKeyPressed) l.onKeyPressed(k);
+    });
 }
 
 void EventDispatcher::keyReleased(KeyCode k) {
@@ -102,17 +110,9 @@ void EventDispatcher::keyReleased(KeyCode k) {
         if (k == KeyCode::Backspace) { t->deleteBackward(); return; }
         if (k == KeyCode::Enter) { t->returnPressed(); return; }
     }
-    std::vector<std::pair<NodeRef, KeyListener*>> all;
-    root_->forEachInDrawOrder([&](Node* n) {
-        for (auto& l : n->keyListeners()) all.emplace_back(NodeRef(n), l.get());
+    forEachKeyListener([k](KeyListener& l) {
+        if (l.onKeyReleased) l.onKeyReleased(k);
     });
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        Node* n = it->first.get();
-        if (!n || !n->isRunning()) continue;
-        auto& ls = n->keyListeners();
-        if (std::none_of(ls.begin(), ls.end(), [&](auto& l) { return l.get() == it->second; })) continue;
-        if (it->second->isEnabled() && it->second->onKeyReleased) it->second->onKeyReleased(k);
-    }
 }
 
 void EventDispatcher::focusText(TextInputTarget* target) {

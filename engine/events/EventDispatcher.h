@@ -2,6 +2,7 @@
 // new touch front to back (the node drawn last first); a claimed touch brings its moved/ended events to
 // the listeners that claimed it, as long as their node is still in the running scene and they are enabled.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ private:
         std::vector<Claim> claims;
     };
     static bool stillThere(const Claim& c);
+    void forEachKeyListener(const std::function<void(KeyListener&)>& fn);
     void finish(int id, Vec2 design, bool cancelled);
 
     Node* root_ = nullptr;
