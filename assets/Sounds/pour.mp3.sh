@@ -1,0 +1,27 @@
+# pour: water running from a jug into a bowl. A rushing band of noise with bubbles (short rising sine
+# blips) scattered through it. Looped for the whole pour: the last 0.2 s is folded over the start so the
+# end runs straight into the beginning.
+fold_loop() {  # fold_loop IN OUT SECONDS OVERLAP
+  local in=$1 out=$2 len=$3 x=$4
+  sox "$WORK/$in" "$WORK/loop-head.wav" trim 0 "$x" fade q "$x"
+  sox "$WORK/$in" "$WORK/loop-tail.wav" trim "$len" "$x" fade q 0 "$x" "$x"
+  sox "$WORK/$in" "$WORK/loop-body.wav" trim "$x" "$(calc "$len - $x")"
+  sox -m -v 1 "$WORK/loop-head.wav" -v 1 "$WORK/loop-tail.wav" "$WORK/loop-joint.wav"
+  sox "$WORK/loop-joint.wav" "$WORK/loop-body.wav" "$WORK/$out"
+}
+sox -n "${WORKFMT[@]}" "$WORK/rush.wav" synth 1.2 pinknoise sinc 450-3200 tremolo 13 30 gain -6
+sox -n "${WORKFMT[@]}" "$WORK/low.wav" synth 1.2 brownnoise sinc 90-500 gain -12
+bubbles=()
+n=0
+for bubble in 0.05:620 0.17:840 0.26:700 0.38:980 0.47:760 0.58:900 0.69:660 0.81:1040 0.9:720 1.02:880 1.11:800; do
+  t=${bubble%%:*}
+  f=${bubble##*:}
+  note "b$n.wav" 0.06 sine "$f-$(calc "$f * 1.6")" vol 0.35
+  at "bd$n.wav" "b$n.wav" "$t"
+  bubbles+=("bd$n.wav")
+  n=$((n + 1))
+done
+mixdown water.wav rush.wav low.wav "${bubbles[@]}"
+sox "$WORK/water.wav" "$WORK/water-cut.wav" trim 0 1.2
+fold_loop water-cut.wav loop.wav 1.0 0.2
+sox "$WORK/loop.wav" -r "$RATE" -c 1 -b 16 "$WAV" gain -n -6
