@@ -132,6 +132,9 @@ struct Autoplayer::Impl {
     bool done = false;
     int shotCount = 0;
     bool levelEntered = false;
+    bool levelScene = false;
+    double lastShot = 0;
+    static constexpr double kLevelShotEvery = 2.5;
     std::vector<std::string> log;
 
     void say(const std::string& s) {
@@ -159,9 +162,11 @@ struct Autoplayer::Impl {
         script = PlayScript();
         if (auto it = registry().find(sceneClass); it != registry().end()) script = it->second();
         // A level counts as played once its scene has been entered.
+        levelScene = false;
         if (const LevelRow* row = findLevel(ViewNo); row && ViewNo >= 1 && ViewNo <= 20 && sceneClass == row->sceneClass) {
             autoplayMarkPlayed(ViewNo);
             levelEntered = true;
+            levelScene = true;
         }
         say("scene " + sceneClass + (script.steps.empty() ? " (no script)" : ""));
         if (opts.onlyLevel && levelEntered && sceneClass == "LevelScreen") {
@@ -240,6 +245,12 @@ struct Autoplayer::Impl {
         if (done) return;
         if (!shotTaken && t - enteredAt >= 0.6) {
             shotTaken = true;
+            lastShot = t;
+            shot(sceneClass);
+        }
+        // Inside a level, a picture every few seconds shows each step before, during and after.
+        if (levelScene && t - lastShot >= kLevelShotEvery) {
+            lastShot = t;
             shot(sceneClass);
         }
         if (step >= script.steps.size()) return;
