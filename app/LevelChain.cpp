@@ -12,12 +12,15 @@
 #include "menus/MainScreen.h"
 #include "menus/NamePopup.h"
 #include "platform/Bridge.h"
+#include "scenes/beauty/HaldiView.h"
 
 namespace game {
 
 const std::vector<LevelRow>& levelTable() {
     static const std::vector<LevelRow> rows = {
         {0, "LevelScreen", &LevelScreen::createScene, nullptr},
+        {5, "HaldiView", &HaldiView::createScene, [] { isBoy = false; }},
+        {6, "HaldiView", &HaldiView::createScene, [] { isBoy = true; }},
         {50, "NamePopup", &NamePopup::createScene, nullptr},
         {100, "MainScreen", &MainScreen::createScene, nullptr},
     };

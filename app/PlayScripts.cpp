@@ -3,6 +3,7 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/NamePopup.h"
+#include "scenes/beauty/HaldiView.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerAllPlayScripts() {
     registerMainScreenScript();
     registerNamePopupScript();
     registerLevelScreenScript();
+    registerHaldiViewScript();
 }
 
 }  // namespace game
