@@ -30,7 +30,8 @@ std::vector<std::string> usageEvents() {
 // The level map opened on `page`, as the level chain opens it.
 struct MapGame {
     gametest::Game g;
-    explicit MapGame(int page, Frame f = kFrames[0]) : g(f.w, f.h) {
+    // The map is all logic: the null device keeps these tests fast.
+    explicit MapGame(int page, Frame f = kFrames[0]) : g(f.w, f.h, false) {
         PageNo = page;
         g.start(0);
         g.seconds(0.1);  // the map turns to PageNo shortly after it opens

@@ -32,7 +32,7 @@ std::vector<std::string> alerts() {
 // The names form after a fresh launch (the default names are seeded, the date slots are empty).
 struct FormGame {
     gametest::Game g;
-    explicit FormGame(int w = 768, int h = 1024) : g(w, h) {
+    explicit FormGame(int w = 768, int h = 1024) : g(w, h, false) {
         eng::clearSystemJournal();
         g.start(50);
     }

@@ -66,8 +66,10 @@ struct BowlGame {
     PasteBowl* bowl = nullptr;  // valid while the popup lives (see bowlGone)
     eng::NodeRef bowlRef;
 
-    explicit BowlGame(Twin twin = Twin::Spa, bool withHud = true, Frame f = kCompact, bool introduceHost = true)
-        : g(f.w, f.h) {
+    // The null device unless a test looks at pixels: the bowl's logic needs no GPU.
+    explicit BowlGame(Twin twin = Twin::Spa, bool withHud = true, Frame f = kCompact, bool introduceHost = true,
+                      bool gpu = false)
+        : g(f.w, f.h, gpu) {
         auto scene = eng::Scene::create();
         host = scene->addChild(std::make_unique<BowlHostLayer>(twin, withHud, introduceHost));
         host->init();
@@ -411,7 +413,7 @@ TEST(PasteBowlArt, ToolsAndTheStandingSpoonAreDrawnWhereTheirHitBoxesAre) {
     for (Twin twin : {Twin::Spa, Twin::Haldi}) {
         for (Frame f : {kCompact, kTall}) {
             SCOPED_TRACE(std::string(twin == Twin::Spa ? "spa" : "haldi") + " at " + std::to_string(f.w));
-            BowlGame t(twin, false, f);
+            BowlGame t(twin, false, f, true, true);
             if (!t.g.h.hasGpu()) GTEST_SKIP() << "no GL";
             t.bowl->mixer->setVisible(true);
             // Where in each box (fractions of its size) the picture must show: the tools at their centres,
@@ -452,14 +454,14 @@ TEST(PasteBowlAutoplay, ParentScriptStepsMakeThePasteInBothTwinsAndLayouts) {
     for (Twin twin : {Twin::Spa, Twin::Haldi}) {
         for (Frame f : {kCompact, kTall}) {
             SCOPED_TRACE(std::string(twin == Twin::Spa ? "spa" : "haldi") + " at " + std::to_string(f.w));
-            BowlGame t(twin, true, f);
+            const char* shots = std::getenv("VELMORA_BOWL_SHOTS");  // a folder: milestone pictures to look at
+            BowlGame t(twin, true, f, true, shots != nullptr);
             const PasteBowlDesign& design = twin == Twin::Spa ? kSpaBowlDesign : kHaldiBowlDesign;
             game::registerPlayScript("BowlHostLayer", [&design] {
                 game::PlayScript s;
                 return addPasteBowlSteps(s, design);
             });
             game::Autoplayer player({});
-            const char* shots = std::getenv("VELMORA_BOWL_SHOTS");  // a folder: milestone pictures to look at
             std::string tag = std::string(twin == Twin::Spa ? "spa" : "haldi") + "-" + std::to_string(f.w);
             int shot = 0;
             auto snap = [&](const char* name) {
