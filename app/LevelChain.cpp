@@ -12,6 +12,8 @@
 #include "menus/MainScreen.h"
 #include "menus/NamePopup.h"
 #include "platform/Bridge.h"
+#include "scenes/beauty/FaceSpa.h"
+#include "scenes/beauty/GroomSpa.h"
 #include "scenes/beauty/HaldiView.h"
 
 namespace game {
@@ -21,6 +23,8 @@ const std::vector<LevelRow>& levelTable() {
         {0, "LevelScreen", &LevelScreen::createScene, nullptr},
         {5, "HaldiView", &HaldiView::createScene, [] { isBoy = false; }},
         {6, "HaldiView", &HaldiView::createScene, [] { isBoy = true; }},
+        {8, "GroomSpa", &GroomSpa::createScene, nullptr},
+        {10, "FaceSpa", &FaceSpa::createScene, nullptr},
         {50, "NamePopup", &NamePopup::createScene, nullptr},
         {100, "MainScreen", &MainScreen::createScene, nullptr},
     };

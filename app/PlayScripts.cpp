@@ -3,6 +3,8 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/NamePopup.h"
+#include "scenes/beauty/FaceSpa.h"
+#include "scenes/beauty/GroomSpa.h"
 #include "scenes/beauty/HaldiView.h"
 
 namespace game {
@@ -12,6 +14,8 @@ void registerAllPlayScripts() {
     registerNamePopupScript();
     registerLevelScreenScript();
     registerHaldiViewScript();
+    registerGroomSpaScript();
+    registerFaceSpaScript();
 }
 
 }  // namespace game

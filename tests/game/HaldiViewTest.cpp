@@ -26,7 +26,8 @@ struct Haldi {
     gametest::Game g;
     HaldiView* view = nullptr;
 
-    Haldi(bool boy, int w = 768, int h = 1024) : g(w, h) {
+    // `gpu` false: the null device, for tests that only follow the level's logic.
+    Haldi(bool boy, int w = 768, int h = 1024, bool gpu = true) : g(w, h, gpu) {
         isBoy = boy;
         ViewNo = boy ? 6 : 5;
         eng::Director::instance().runWithScene(HaldiView::createScene());
@@ -401,7 +402,7 @@ TEST(HaldiViewAutoplay, TheScriptPlaysTheLevelToTheNextButton) {
     const Case cases[] = {{"bride 3:4", false, 768, 1024, 0}, {"groom tall", true, 1080, 1920, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Haldi s(c.boy, c.w, c.h);
+        Haldi s(c.boy, c.w, c.h, false);
         game::Autoplayer player({});
         bool completed = false;
         for (int frame = 0; frame < 120 * 60 && s.g.scene() == "HaldiView"; ++frame) {
