@@ -143,6 +143,7 @@ void Node::purgeRemoved() {
 
 // ---- transforms ----
 Affine Node::localTransform() const {
+    refreshContent();
     Vec2 ap{anchor_.x * size_.width, anchor_.y * size_.height};
     double rad = -rot_ * std::numbers::pi / 180.0;  // clockwise on screen
     float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
@@ -160,9 +161,15 @@ Affine Node::worldTransform() const {
     return m;
 }
 
-Rect Node::boundingBox() const { return localTransform().applyToRect(Rect(0, 0, size_.width, size_.height)); }
+Rect Node::boundingBox() const {
+    Affine m = localTransform();
+    return m.applyToRect(Rect(0, 0, size_.width, size_.height));
+}
 
-Rect Node::worldBoundingBox() const { return worldTransform().applyToRect(Rect(0, 0, size_.width, size_.height)); }
+Rect Node::worldBoundingBox() const {
+    Affine m = worldTransform();
+    return m.applyToRect(Rect(0, 0, size_.width, size_.height));
+}
 
 // ---- actions ----
 Action* Node::runAction(std::unique_ptr<Action> action) {

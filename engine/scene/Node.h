@@ -78,7 +78,7 @@ public:
     void setPositionY(float y) { pos_.y = y; }
     Vec2 anchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
-    Size contentSize() const { return size_; }
+    Size contentSize() const { refreshContent(); return size_; }
     virtual void setContentSize(Size s) { size_ = s; }
     // Layers and scenes: the position is their bottom-left corner, yet they scale and turn about their anchor.
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
@@ -148,6 +148,10 @@ public:
     void removeKeyListener(KeyListener* l);
     const std::vector<std::unique_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
     const std::vector<std::unique_ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
+
+    // Nodes whose size follows lazily laid-out content (labels) bring it up to date here; every size,
+    // box and transform query calls it first, so nobody sees a stale size.
+    virtual void refreshContent() const {}
 
     // ---- lifecycle and drawing (engine side) ----
     virtual void onEnter();

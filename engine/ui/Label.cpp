@@ -130,20 +130,7 @@ void Label::uploadPending() {
 // Size queries may come from const code before the label has been drawn; laying out does not change
 // anything a caller can observe other than making the answer current. Labels are never const objects
 // (they are always created on the heap by create()).
-Size Label::contentSize() const {
-    self()->updateContent();
-    return Node::contentSize();
-}
-
-Rect Label::boundingBox() const {
-    self()->updateContent();
-    return Node::boundingBox();
-}
-
-Rect Label::worldBoundingBox() const {
-    self()->updateContent();
-    return Node::worldBoundingBox();
-}
+void Label::refreshContent() const { self()->updateContent(); }
 
 Size Label::textSize() const {
     self()->updateContent();
@@ -166,14 +153,7 @@ const std::shared_ptr<Texture>& Label::texture() {
     return hasPicture_ ? texture_ : none;
 }
 
-void Label::draw(Renderer& r, const Affine& worldBefore, uint8_t a) {
-    // The transform was worked out with the size from before this layout; the anchor moves with the size.
-    Affine world = worldBefore;
-    if (dirty_) {
-        Affine localBefore = localTransform();
-        updateContent();
-        world = worldBefore * localBefore.inverse() * localTransform();
-    }
+void Label::draw(Renderer& r, const Affine& world, uint8_t a) {
     uploadPending();
     if (!hasPicture_ || !texture_ || a == 0) return;
     const Size s = Node::contentSize();

@@ -56,10 +56,8 @@ public:
 
     // Lays the text out now if anything changed since the last time (drawing does this by itself).
     void updateContent();
-    // Hides Node::contentSize so that asking a label for its size lays out pending changes first.
-    Size contentSize() const;
-    Rect boundingBox() const;
-    Rect worldBoundingBox() const;
+    // Asking a label for its size, box or transform lays out pending changes first.
+    void refreshContent() const override;
     // About the last layout: the laid-out text (may be larger than the box), the font size after
     // shrinking, and the lines drawn.
     Size textSize() const;
