@@ -39,19 +39,8 @@ const spa::HintDemo kMaskHint = {.firstWait = 0.4f,
 
 spa::SpaDesign makeDesign() {
     spa::SpaDesign d;
-    d.tools = {
-        {.panelFile = "SVtool11.png", .home = {167, 226}},
-        {.panelFile = "SVtool1.png", .home = {230, 200}, .role = Role::MaskBrush, .heldFile = "SVtool1.png",
-         .pickOffset = {0, 70}, .moveOffset = {0, 70}, .probeOffset = {-12, 70}, .stampOffset = {-12, 70},
-         .closesEyes = true, .rubSound = "Mask Spread.mp3", .rubGuard = 1.0f, .checkPoints = &kCheckPoints,
-         .bowl = kMaskBowl, .next = kShower},
-        {.panelFile = "SVtool2.png", .home = {432, 196}, .role = Role::Shower, .heldFile = "SVuseTool2.png",
-         .heldAnchor = {0.97f, 0.83f}, .pickOffset = {20, 120}, .moveOffset = {20, 120}, .probeOffset = {-70, 95},
-         .stampOffset = {-70, 95}, .closesEyes = true, .loopSound = "Shower.mp3", .checkPoints = &kCheckPoints,
-         .next = kTowel},
-        {.panelFile = "SVtool3.png", .home = {654, 195}, .role = Role::Towel, .heldFile = "SVuseTool3.png",
-         .pickOffset = {0, 70}, .moveOffset = {0, 70}, .probeOffset = {0, 70}, .rubSound = "towel rub.mp3",
-         .rubGuard = 0.75f},
+    d.tools = spa::openingTools(432, &kCheckPoints);
+    d.tools.insert(d.tools.end(), {
         {.panelFile = "SVtool41.png", .home = {138, 206}},
         {.panelFile = "SVtool4.png", .home = {193, 231}, .role = Role::MaskBrush, .heldFile = "SVuseTool4.png",
          .heldRotation = -40, .pickOffset = {0, 45}, .moveOffset = {0, 45}, .probeOffset = {45, 150},
@@ -68,7 +57,7 @@ spa::SpaDesign makeDesign() {
          .pickOffset = {-5, 30}, .moveOffset = {-5, 30}, .probeOffset = {-5, 80}, .loopSound = "Twizzer.mp3"},
         {.panelFile = "SVtool10.png", .home = {557, 230}, .role = Role::Spray, .heldFile = "SVuseTool10.png",
          .pickOffset = {0, 100}, .moveOffset = {0, 100}, .probeOffset = {0, 150}, .loopSound = "spray.mp3"},
-    };
+    });
     d.firstPage = 1;
     d.pages = {
         // 1 -> 2: the rose mask.

@@ -62,19 +62,8 @@ spa::Tool maskBrush(const char* panel, const char* held, int bowl) {
 
 spa::SpaDesign makeDesign() {
     spa::SpaDesign d;
-    d.tools = {
-        {.panelFile = "SVtool11.png", .home = {167, 226}},
-        {.panelFile = "SVtool1.png", .home = {230, 200}, .role = Role::MaskBrush, .heldFile = "SVtool1.png",
-         .pickOffset = {0, 70}, .moveOffset = {0, 70}, .probeOffset = {-12, 70}, .stampOffset = {-12, 70},
-         .closesEyes = true, .rubSound = "Mask Spread.mp3", .rubGuard = 1.0f, .checkPoints = &kFacePoints,
-         .bowl = kMaskBowl, .next = kShower},
-        {.panelFile = "SVtool2.png", .home = {422, 196}, .role = Role::Shower, .heldFile = "SVuseTool2.png",
-         .heldAnchor = {0.97f, 0.83f}, .pickOffset = {20, 120}, .moveOffset = {20, 120}, .probeOffset = {-70, 95},
-         .stampOffset = {-70, 95}, .closesEyes = true, .loopSound = "Shower.mp3", .checkPoints = &kFacePoints,
-         .next = kTowel},
-        {.panelFile = "SVtool3.png", .home = {654, 195}, .role = Role::Towel, .heldFile = "SVuseTool3.png",
-         .pickOffset = {0, 70}, .moveOffset = {0, 70}, .probeOffset = {0, 70}, .rubSound = "towel rub.mp3",
-         .rubGuard = 0.75f},
+    d.tools = spa::openingTools(422, &kFacePoints);
+    d.tools.insert(d.tools.end(), {
         {.panelFile = "GSTool2.png", .home = {138, 200}},
         maskBrush("GSTool21.png", "GSToolUse2.png", kClayBowl),
         {.panelFile = "GSsteamer.png", .home = {207, 210}, .role = Role::Steamer, .heldFile = "GSsteamerUse.png",
@@ -96,7 +85,7 @@ spa::SpaDesign makeDesign() {
          .heldFile = "GSBeardRemoverUse.png", .pickOffset = {0, 30}, .moveOffset = {0, 30},
          .probeOffset = {0, 120}, .stampOffset = {0, 80}, .loopSound = "drierRub.mp3",
          .checkPoints = &kBeardPoints, .next = kEarRemover},
-    };
+    });
     d.firstPage = 0;
     d.pages = {
         // 0 -> 1: the paste bowl pops open; the first page comes in through HaldiDone().

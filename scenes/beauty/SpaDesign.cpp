@@ -576,4 +576,22 @@ void finishThroughNext(game::PlayScript& s) {
     s.tapNode(nextButton);
 }
 
+std::vector<Tool> openingTools(float showerHomeX, const std::vector<eng::Vec2>* points) {
+    constexpr int bowl = 0, shower = 2, towel = 3;
+    return {
+        {.panelFile = "SVtool11.png", .home = {167, 226}},
+        {.panelFile = "SVtool1.png", .home = {230, 200}, .role = Role::MaskBrush, .heldFile = "SVtool1.png",
+         .pickOffset = {0, 70}, .moveOffset = {0, 70}, .probeOffset = {-12, 70}, .stampOffset = {-12, 70},
+         .closesEyes = true, .rubSound = "Mask Spread.mp3", .rubGuard = 1.0f, .checkPoints = points,
+         .bowl = bowl, .next = shower},
+        {.panelFile = "SVtool2.png", .home = {showerHomeX, 196}, .role = Role::Shower, .heldFile = "SVuseTool2.png",
+         .heldAnchor = {0.97f, 0.83f}, .pickOffset = {20, 120}, .moveOffset = {20, 120}, .probeOffset = {-70, 95},
+         .stampOffset = {-70, 95}, .closesEyes = true, .loopSound = "Shower.mp3", .checkPoints = points,
+         .next = towel},
+        {.panelFile = "SVtool3.png", .home = {654, 195}, .role = Role::Towel, .heldFile = "SVuseTool3.png",
+         .pickOffset = {0, 70}, .moveOffset = {0, 70}, .probeOffset = {0, 70}, .rubSound = "towel rub.mp3",
+         .rubGuard = 0.75f},
+    };
+}
+
 }  // namespace spa

@@ -71,6 +71,11 @@ struct Tool {
     bool reveals() const { return role == Role::MaskBrush || role == Role::Shower || role == Role::Trimmer; }
 };
 
+// The four tools both spas open with, in panel slots 0-3: the paste bowl (a decoration), the first mask
+// brush, the shower and the towel. They differ only in where the shower rests and which points the
+// mask and its wash measure.
+std::vector<Tool> openingTools(float showerHomeX, const std::vector<eng::Vec2>* points);
+
 // A tool that slides onto the panel when a page arrives.
 struct SlideIn {
     int tool = 0;
