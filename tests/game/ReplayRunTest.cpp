@@ -102,3 +102,43 @@ TEST(ReplayRun, LaunchToTheMapAndBackHomeOnTwoScreenShapes) {
         fs::remove_all(dir);
     }
 }
+
+TEST(ReplayRun, RecordingWritesBackWhatWasPlayedInTheSameFormat) {
+    auto dir = gametest::freshWritable();
+    {
+        std::ofstream r(dir / "in.jsonl");
+        r << R"({"t":3.0,"touch":"down","x":374,"y":305})" << "\n"
+          << R"({"t":3.1,"touch":"move","x":380,"y":300})" << "\n"
+          << R"({"t":3.2,"touch":"up","x":380,"y":300})" << "\n"
+          << "this line is not an input\n"
+          << R"({"t":3.5,"key":"back"})" << "\n"
+          << R"({"t":3.6,"text":"Sana"})" << "\n";
+    }
+    game::Options o;
+    o.headless = true;
+    o.seed = 1;
+    o.seedGiven = true;
+    o.writable = dir.string();
+    o.resources = VELMORA_RESOURCE_DIR;
+    o.replayFile = (dir / "in.jsonl").string();
+    o.recordFile = (dir / "out.jsonl").string();
+    o.quitAfter = 4;
+    o.host.headless = true;
+    game::resetGameState();
+    ASSERT_EQ(game::runGame(o), 0);
+
+    std::vector<nlohmann::json> got;
+    std::ifstream in(dir / "out.jsonl");
+    for (std::string line; std::getline(in, line);) got.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(got.size(), 5u) << "every input, and only inputs, come back";
+    const char* phases[] = {"down", "move", "up"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i]["touch"], phases[i]);
+        EXPECT_NEAR(got[i]["t"].get<double>(), 3.0 + 0.1 * i, 1.0 / 60 + 1e-6);
+    }
+    EXPECT_NEAR(got[2]["x"].get<double>(), 380, 0.01);
+    EXPECT_NEAR(got[2]["y"].get<double>(), 300, 0.01);
+    EXPECT_EQ(got[3]["key"], "back");
+    EXPECT_EQ(got[4]["text"], "Sana");
+    fs::remove_all(dir);
+}
