@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "platform/Bridge.h"
+#include "platform/Host.h"
 
 namespace game {
 
@@ -118,7 +119,8 @@ void GameLayer::shareSnapshot(const std::function<void()>& prepare, const std::f
     for (eng::Node* n : drawn) rt->visitNode(n);
     rt->end();
     if (restore) restore();
-    rt->saveToFile(kSharePicture);
+    std::string saved = rt->saveToFile(kSharePicture);
+    host::record("saved_file", {{"file", kSharePicture}, {"ok", !saved.empty()}});
     runAction(eng::Sequence::create(eng::DelayTime::create(0.3),
                                     eng::CallFunc::create([] { CorvelHelper::OpenShare(kSharePicture); })));
 }

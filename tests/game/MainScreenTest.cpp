@@ -202,6 +202,7 @@ TEST(MainScreenShare, PictureHasNoButtonsAndTheLayoutIsRestored) {
     }
     for (eng::Button* b : {s->playButton, s->soundButton, s->shareButton, s->rateButton, s->moreButton, s->privacyButton})
         EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(countCalls("saved_file", "file", "Velmora.png"), 1) << "the host's record names the saved picture";
     m.g.seconds(0.5);
     EXPECT_EQ(countCalls("share", "file", "Velmora.png"), 1);
 }
