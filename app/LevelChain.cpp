@@ -2,7 +2,12 @@
 
 #include "app/GameState.h"
 #include "app/Helpers.h"
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/actions/Action.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Texture.h"
 #include "engine/anim/ProgressTimer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
@@ -21,10 +26,10 @@ namespace game {
 const std::vector<LevelRow>& levelTable() {
     static const std::vector<LevelRow> rows = {
         {0, "LevelScreen", &LevelScreen::createScene, nullptr},
-        {5, "HaldiView", &HaldiView::createScene, [] { isBoy = false; }},
-        {6, "HaldiView", &HaldiView::createScene, [] { isBoy = true; }},
-        {8, "GroomSpa", &GroomSpa::createScene, nullptr},
-        {10, "FaceSpa", &FaceSpa::createScene, nullptr},
+        {5, "HaldiView", &HaldiView::createScene, [] { isBoy = false; }, {"HaldiView", "RingView", "MehndiView"}},
+        {6, "HaldiView", &HaldiView::createScene, [] { isBoy = true; }, {"HaldiView", "RingView", "MehndiView"}},
+        {8, "GroomSpa", &GroomSpa::createScene, nullptr, {"GroomSpa", "FaceSpa"}},
+        {10, "FaceSpa", &FaceSpa::createScene, nullptr, {"FaceSpa"}},
         {50, "NamePopup", &NamePopup::createScene, nullptr},
         {100, "MainScreen", &MainScreen::createScene, nullptr},
     };
@@ -104,6 +109,26 @@ void Loading::buildInterlude() {
 
     runAction(eng::Sequence::create(eng::DelayTime::create(isFullAd ? 3.5 : 4.0),
                                     eng::CallFunc::create([this] { finish(); })));
+    warmUpNextScene();
+}
+
+void Loading::warmUpNextScene() {
+    const game::LevelRow* row = game::findLevel(tempNext);
+    if (!row) return;
+    std::error_code ec;
+    for (const char* folder : row->artFolders) {
+        auto dir = std::filesystem::path(eng::FileUtils::instance().resourceRoot()) / folder;
+        for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            auto ext = entry.path().extension();
+            if (ext == ".png" || ext == ".jpg") toWarm_.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(toWarm_.begin(), toWarm_.end());
+    // A couple of pictures a frame keeps the interlude's animation smooth.
+    schedule([this](float) {
+        for (int i = 0; i < 2 && warmed_ < toWarm_.size(); ++i) eng::TextureCache::instance().get(toWarm_[warmed_++]);
+        if (warmed_ >= toWarm_.size()) unschedule("warm-up");
+    }, "warm-up");
 }
 
 void Loading::finish() {

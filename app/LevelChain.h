@@ -18,6 +18,9 @@ struct LevelRow {
     const char* sceneClass;                          // e.g. "LevelScreen"
     std::function<std::unique_ptr<eng::Scene>()> createScene;
     std::function<void()> setState;                  // shared state set first (may be empty)
+    // Search folders holding the scene's pictures: the interlude decodes them while it waits, so the
+    // scene opens without a pause.
+    std::vector<const char*> artFolders = {};
 };
 // The table of level codes; a code without a row does nothing.
 const std::vector<LevelRow>& levelTable();
@@ -35,5 +38,8 @@ public:
 private:
     void buildSplash();
     void buildInterlude();
+    void warmUpNextScene();
     void finish();
+    std::vector<std::string> toWarm_;
+    size_t warmed_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/LevelChain.h"
 #include "app/SceneKit.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "GameFixture.h"
@@ -209,4 +210,18 @@ TEST(SceneKit, ParkedNodeIsNeverHitAndScaleZeroHasNoArea) {
     EXPECT_TRUE(game::inside(s.get(), {100, 100}));
     s->setScale(0);
     EXPECT_FALSE(game::inside(s.get(), {100, 100}));
+}
+
+TEST(LevelChain, InterludeDecodesTheNextLevelsPicturesWhileItWaits) {
+    Game g(768, 1024, false);
+    isSplashScreen = false;
+    eng::TextureCache::instance().removeAll();
+    NextScene(10);
+    g.step();
+    EXPECT_FALSE(eng::TextureCache::instance().contains("SVtowel.png"));
+    g.seconds(3);
+    EXPECT_EQ(g.scene(), "Loading");
+    EXPECT_TRUE(eng::TextureCache::instance().contains("SVtowel.png")) << "the level's pictures are ready before it opens";
+    g.seconds(1.2);
+    EXPECT_EQ(g.scene(), "FaceSpa");
 }
