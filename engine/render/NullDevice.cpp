@@ -26,17 +26,28 @@ private:
 };
 
 std::unique_ptr<RenderDevice>& slot() { static std::unique_ptr<RenderDevice> d; return d; }
+uint64_t& generationRef() { static uint64_t g = 1; return g; }
 
 }  // namespace
 
 std::unique_ptr<RenderDevice> createNullDevice() { return std::make_unique<NullDevice>(); }
 
 RenderDevice& RenderDevice::current() {
-    if (!slot()) slot() = createNullDevice();
+    if (!slot()) {
+        slot() = createNullDevice();
+        ++generationRef();
+    }
     return *slot();
 }
-void RenderDevice::install(std::unique_ptr<RenderDevice> device) { slot() = std::move(device); }
-void RenderDevice::uninstall() { slot().reset(); }
+void RenderDevice::install(std::unique_ptr<RenderDevice> device) {
+    slot() = std::move(device);
+    ++generationRef();
+}
+void RenderDevice::uninstall() {
+    slot().reset();
+    ++generationRef();
+}
+uint64_t RenderDevice::generation() { return generationRef(); }
 bool RenderDevice::hasDevice() { return slot() != nullptr; }
 
 }  // namespace eng

@@ -76,6 +76,9 @@ public:
     static void install(std::unique_ptr<RenderDevice> device);
     static void uninstall();
     static bool hasDevice();
+    // Changes whenever a device is installed or removed: a texture made under another device is not
+    // this device's to draw or delete.
+    static uint64_t generation();
 
 protected:
     DeviceStats stats_;

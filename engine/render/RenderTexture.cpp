@@ -24,7 +24,7 @@ std::unique_ptr<RenderTexture> RenderTexture::create(int w, int h) {
 }
 
 RenderTexture::~RenderTexture() {
-    if (target_ && RenderDevice::hasDevice()) RenderDevice::current().deleteTarget(target_);
+    if (target_ && RenderDevice::hasDevice() && tex_ && tex_->isCurrent()) RenderDevice::current().deleteTarget(target_);
 }
 
 void RenderTexture::begin() {

@@ -36,20 +36,22 @@ Image checkerboard() {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
+    RenderDevice& device = RenderDevice::current();  // installs the null device first if none is there
     std::shared_ptr<Texture> t(new Texture());
     t->w_ = image.width;
     t->h_ = image.height;
     auto px = premultiply(image);
-    t->handle_ = RenderDevice::current().createTexture(image.width, image.height, px.data());
+    t->handle_ = device.createTexture(image.width, image.height, px.data());
     return t;
 }
 
 std::shared_ptr<Texture> Texture::blank(int w, int h) {
+    RenderDevice& device = RenderDevice::current();
     std::shared_ptr<Texture> t(new Texture());
     t->w_ = w;
     t->h_ = h;
     std::vector<uint8_t> zero(static_cast<size_t>(w) * h * 4, 0);
-    t->handle_ = RenderDevice::current().createTexture(w, h, zero.data());
+    t->handle_ = device.createTexture(w, h, zero.data());
     return t;
 }
 
@@ -61,7 +63,7 @@ std::shared_ptr<Texture> Texture::placeholder() {
 
 std::shared_ptr<Texture> Texture::white() {
     static std::weak_ptr<Texture> shared;
-    if (auto t = shared.lock()) return t;
+    if (auto t = shared.lock(); t && t->isCurrent()) return t;
     Image img(1, 1);
     img.rgba = {255, 255, 255, 255};
     auto t = fromImage(img);
@@ -77,13 +79,13 @@ void Texture::replaceImage(const Image& image) {
 }
 
 Texture::~Texture() {
-    if (handle_ && RenderDevice::hasDevice()) RenderDevice::current().deleteTexture(handle_);
+    if (handle_ && RenderDevice::hasDevice() && isCurrent()) RenderDevice::current().deleteTexture(handle_);
 }
 
 TextureCache& TextureCache::instance() { static TextureCache c; return c; }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
-    if (auto it = map_.find(name); it != map_.end()) return it->second;
+    if (auto it = map_.find(name); it != map_.end() && it->second->isCurrent()) return it->second;
     std::shared_ptr<Texture> tex;
     std::string path = FileUtils::instance().fullPath(name);
     if (path.empty()) {

@@ -31,6 +31,8 @@ public:
     // Render-target textures hold rows from the bottom.
     bool flippedY() const { return flippedY_; }
     bool isPlaceholder() const { return placeholder_; }
+    // False once the device it was made on is gone (its handle means nothing to the current one).
+    bool isCurrent() const { return generation_ == RenderDevice::generation(); }
     void replaceImage(const Image& image);  // same object, new pixels (labels)
 
     static constexpr int kPlaceholderSize = 64;
@@ -41,6 +43,7 @@ private:
     uint32_t handle_ = 0;
     bool flippedY_ = false;
     bool placeholder_ = false;
+    uint64_t generation_ = RenderDevice::generation();
     friend class RenderTexture;
 };
 

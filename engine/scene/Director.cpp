@@ -117,9 +117,7 @@ void Director::drawFrame() {
         Size w = windowSize();
         Vertex v[4] = {{0, 0, .5f, .5f, 0, 0, 0, a}, {w.width, 0, .5f, .5f, 0, 0, 0, a},
                        {0, w.height, .5f, .5f, 0, 0, 0, a}, {w.width, w.height, .5f, .5f, 0, 0, 0, a}};
-        static std::shared_ptr<Texture> white;
-        if (!white) white = Texture::white();
-        r.quad(white->handle(), BlendFunc::normal(), v);
+        r.quad(Texture::white()->handle(), BlendFunc::normal(), v);
     }
     r.endFrame();
 }

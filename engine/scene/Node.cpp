@@ -406,7 +406,7 @@ void LayerColor::draw(Renderer& r, const Affine& world, uint8_t shown) {
         Vec2 p = world.apply(corners[i]);
         v[i] = {p.x, p.y, 0.5f, 0.5f, pm(c.r), pm(c.g), pm(c.b), a};
     }
-    if (!white_) white_ = Texture::white();
+    if (!white_ || !white_->isCurrent()) white_ = Texture::white();
     r.quad(white_->handle(), BlendFunc::normal(), v);
 }
 

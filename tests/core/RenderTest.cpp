@@ -158,3 +158,42 @@ TEST(Render, FadingSpriteAndPremultipliedOpacity) {
     h.step();
     EXPECT_NEAR(at(h.readFrame(), 100, 100)[0], 128, 3);  // half white over black
 }
+
+namespace {
+// Counts what it is asked to free, to see which device a texture goes back to.
+class CountingDevice final : public RenderDevice {
+public:
+    int deleted = 0;
+    bool isNull() const override { return true; }
+    uint32_t createTexture(int, int, const uint8_t*) override { return ++next_; }
+    void updateTexture(uint32_t, int, int, const uint8_t*) override {}
+    void deleteTexture(uint32_t) override { ++deleted; }
+    uint32_t createTarget(uint32_t) override { return ++next_; }
+    void deleteTarget(uint32_t) override {}
+    void bindTarget(uint32_t, int, int, Size) override {}
+    void clear(Color4F) override {}
+    void setScissor(int, int, int, int) override {}
+    void draw(const Vertex*, size_t, const uint16_t*, size_t, uint32_t, BlendFunc) override {}
+    Image readPixels(int, int, int w, int h) override { return Image(w, h); }
+private:
+    uint32_t next_ = 0;
+};
+}  // namespace
+
+TEST(Render, TexturesOfAnEarlierDeviceAreNeitherReusedNorFreedOnTheNextOne) {
+    Harness h({768, 1024, false, true});
+    PictureFolder pics;
+    auto first = TextureCache::instance().get("white.png");
+    auto fresh = std::make_unique<CountingDevice>();
+    CountingDevice* counting = fresh.get();
+    RenderDevice::install(std::move(fresh));
+    EXPECT_FALSE(first->isCurrent());
+    auto second = TextureCache::instance().get("white.png");
+    EXPECT_NE(first, second) << "the cache loads the picture again for the new device";
+    EXPECT_TRUE(second->isCurrent());
+    TextureCache::instance().removeAll();
+    first.reset();
+    EXPECT_EQ(counting->deleted, 0) << "a handle of the old device means nothing to this one";
+    second.reset();
+    EXPECT_EQ(counting->deleted, 1);
+}
