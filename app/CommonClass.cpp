@@ -123,6 +123,8 @@ void CommonClass::ViewComplete() {
     levelButton->setScale(0);
     float s = iDiffY < 100 ? 0.8f : 1.0f;
     nextButton->setScale(s);
+    // The completed level's pulse replaces any the scene started, so two never fight over the scale.
+    nextButton->stopAllActions();
     nextButton->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.5, s - 0.1f, s - 0.1f), eng::ScaleTo::create(0.5, s, s))));
 }

@@ -1,14 +1,10 @@
 // The desktop host: usage events to a file, sharing into the pictures folder, store and web pages in
 // the system browser, and the second ad network's reward callback.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -16,8 +12,6 @@
 #include "engine/ui/System.h"
 #include "platform/Bridge.h"
 #include "platform/Host.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -29,19 +23,6 @@ double& clockRef() { static double t = 0; return t; }
 bool& rewardSent() { static bool b = false; return b; }
 
 double now() { return eng::Director::instance().time(); }
-
-// Starts a program with its arguments as they are (no shell) and reaps it off the main thread.
-void spawnDetached(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) {
-        eng::log::warn("cannot start " + argv[0]);
-        return;
-    }
-    std::thread([pid] { int status = 0; waitpid(pid, &status, 0); }).detach();
-}
 
 }  // namespace
 
@@ -90,7 +71,7 @@ void share(const std::string& file) {
     }
     detail["copied_to"] = dst.string();
     record("share", detail);
-    spawnDetached({"xdg-open", dst.string()});
+    eng::openFile(std::filesystem::absolute(dst).string());
 }
 
 void logUsageEvent(const std::string& name) {

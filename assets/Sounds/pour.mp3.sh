@@ -1,14 +1,6 @@
 # pour: water running from a jug into a bowl. A rushing band of noise with bubbles (short rising sine
 # blips) scattered through it. Looped for the whole pour: the last 0.2 s is folded over the start so the
 # end runs straight into the beginning.
-fold_loop() {  # fold_loop IN OUT SECONDS OVERLAP
-  local in=$1 out=$2 len=$3 x=$4
-  sox "$WORK/$in" "$WORK/loop-head.wav" trim 0 "$x" fade q "$x"
-  sox "$WORK/$in" "$WORK/loop-tail.wav" trim "$len" "$x" fade q 0 "$x" "$x"
-  sox "$WORK/$in" "$WORK/loop-body.wav" trim "$x" "$(calc "$len - $x")"
-  sox -m -v 1 "$WORK/loop-head.wav" -v 1 "$WORK/loop-tail.wav" "$WORK/loop-joint.wav"
-  sox "$WORK/loop-joint.wav" "$WORK/loop-body.wav" "$WORK/$out"
-}
 sox -n "${WORKFMT[@]}" "$WORK/rush.wav" synth 1.2 pinknoise sinc 450-3200 tremolo 13 30 gain -6
 sox -n "${WORKFMT[@]}" "$WORK/low.wav" synth 1.2 brownnoise sinc 90-500 gain -12
 bubbles=()

@@ -29,16 +29,13 @@ std::unique_ptr<Place> Place::create(Vec2 p) {
     return a;
 }
 
-// Moves add their change since the previous step, so several moves on one node combine.
-void MoveBy::startWithTarget(Node* t) {
+void RelativeMove::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
     start_ = previous_ = t->position();
 }
-void MoveBy::update(double t) {
-    Vec2 current = target_->position();
-    Vec2 drift = current - previous_;
-    start_ += drift;
-    Vec2 p = start_ + delta_ * static_cast<float>(t);
+void RelativeMove::placeAt(Vec2 offsetFromStart) {
+    start_ += target_->position() - previous_;
+    Vec2 p = start_ + offsetFromStart;
     target_->setPosition(p);
     previous_ = p;
 }
@@ -47,20 +44,12 @@ void MoveTo::startWithTarget(Node* t) {
     delta_ = to_ - t->position();
 }
 
-void JumpBy::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
-    start_ = previous_ = t->position();
-}
 void JumpBy::update(double t) {
     double frac = std::fmod(t * jumps_, 1.0);
     if (t >= 1.0) frac = 0;
     double y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
     double x = delta_.x * t;
-    Vec2 current = target_->position();
-    start_ += current - previous_;
-    Vec2 p = start_ + Vec2(static_cast<float>(x), static_cast<float>(y));
-    target_->setPosition(p);
-    previous_ = p;
+    placeAt({static_cast<float>(x), static_cast<float>(y)});
 }
 void JumpTo::startWithTarget(Node* t) {
     JumpBy::startWithTarget(t);
@@ -106,6 +95,12 @@ void Blink::update(double t) {
 void Blink::stop() {
     if (target_) target_->setVisible(wasVisible_);
     ActionInterval::stop();
+}
+
+std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& actions) {
+    std::vector<ActionPtr> v;
+    for (auto& a : actions) v.push_back(a->cloneFinite());
+    return v;
 }
 
 // ---- Sequence ----
@@ -154,11 +149,6 @@ void Sequence::stop() {
     if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
     ActionInterval::stop();
 }
-std::unique_ptr<Action> Sequence::clone() const {
-    std::vector<ActionPtr> v;
-    for (auto& a : actions_) v.push_back(a->cloneFinite());
-    return create(std::move(v));
-}
 
 // ---- Spawn ----
 Spawn::Spawn(std::vector<ActionPtr> a) : ActionInterval(0), actions_(std::move(a)) {
@@ -193,11 +183,6 @@ void Spawn::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
         if (i < finished_.size() && !finished_[i]) actions_[i]->stop();
     ActionInterval::stop();
-}
-std::unique_ptr<Action> Spawn::clone() const {
-    std::vector<ActionPtr> v;
-    for (auto& a : actions_) v.push_back(a->cloneFinite());
-    return create(std::move(v));
 }
 
 // ---- Repeat ----

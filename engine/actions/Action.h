@@ -117,15 +117,24 @@ private:
     explicit DelayTime(double d) : ActionInterval(d) {}
 };
 
-class MoveBy : public ActionInterval {
+// Moves that add their change since the previous step, so several moves on one node combine: what
+// others moved the node by meanwhile carries the start point along.
+class RelativeMove : public ActionInterval {
+public:
+    void startWithTarget(Node* t) override;
+protected:
+    RelativeMove(double d, Vec2 delta) : ActionInterval(d), delta_(delta) {}
+    void placeAt(Vec2 offsetFromStart);
+    Vec2 delta_, start_, previous_;
+};
+
+class MoveBy : public RelativeMove {
 public:
     static std::unique_ptr<MoveBy> create(double d, Vec2 delta) { return std::unique_ptr<MoveBy>(new MoveBy(d, delta)); }
-    void startWithTarget(Node* t) override;
-    void update(double t) override;
+    void update(double t) override { placeAt(delta_ * static_cast<float>(t)); }
     std::unique_ptr<Action> clone() const override { return create(duration_, delta_); }
 protected:
-    MoveBy(double d, Vec2 delta) : ActionInterval(d), delta_(delta) {}
-    Vec2 delta_, start_, previous_;
+    MoveBy(double d, Vec2 delta) : RelativeMove(d, delta) {}
 };
 class MoveTo : public MoveBy {
 public:
@@ -137,17 +146,15 @@ private:
     Vec2 to_;
 };
 
-class JumpBy : public ActionInterval {
+class JumpBy : public RelativeMove {
 public:
     static std::unique_ptr<JumpBy> create(double d, Vec2 delta, float height, int jumps) {
         return std::unique_ptr<JumpBy>(new JumpBy(d, delta, height, jumps));
     }
-    void startWithTarget(Node* t) override;
     void update(double t) override;
     std::unique_ptr<Action> clone() const override { return create(duration_, delta_, height_, jumps_); }
 protected:
-    JumpBy(double d, Vec2 delta, float h, int j) : ActionInterval(d), delta_(delta), height_(h), jumps_(j) {}
-    Vec2 delta_, start_, previous_;
+    JumpBy(double d, Vec2 delta, float h, int j) : RelativeMove(d, delta), height_(h), jumps_(j) {}
     float height_;
     int jumps_;
 };
@@ -262,19 +269,24 @@ private:
 };
 
 // ---- composition ----
+// The actions given to a Sequence or Spawn, as one list.
+template <class... A>
+std::vector<ActionPtr> actionList(A&&... a) {
+    std::vector<ActionPtr> v;
+    (v.push_back(ActionPtr(std::forward<A>(a))), ...);
+    return v;
+}
+std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& actions);
+
 class Sequence : public ActionInterval {
 public:
     static std::unique_ptr<Sequence> create(std::vector<ActionPtr> actions);
     template <class... A>
-    static std::unique_ptr<Sequence> create(A&&... a) {
-        std::vector<ActionPtr> v;
-        (v.push_back(ActionPtr(std::forward<A>(a))), ...);
-        return create(std::move(v));
-    }
+    static std::unique_ptr<Sequence> create(A&&... a) { return create(actionList(std::forward<A>(a)...)); }
     void startWithTarget(Node* t) override;
     void update(double t) override;
     void stop() override;
-    std::unique_ptr<Action> clone() const override;
+    std::unique_ptr<Action> clone() const override { return create(cloneAll(actions_)); }
 private:
     explicit Sequence(std::vector<ActionPtr> a);
     std::vector<ActionPtr> actions_;
@@ -287,15 +299,11 @@ class Spawn : public ActionInterval {
 public:
     static std::unique_ptr<Spawn> create(std::vector<ActionPtr> actions);
     template <class... A>
-    static std::unique_ptr<Spawn> create(A&&... a) {
-        std::vector<ActionPtr> v;
-        (v.push_back(ActionPtr(std::forward<A>(a))), ...);
-        return create(std::move(v));
-    }
+    static std::unique_ptr<Spawn> create(A&&... a) { return create(actionList(std::forward<A>(a)...)); }
     void startWithTarget(Node* t) override;
     void update(double t) override;
     void stop() override;
-    std::unique_ptr<Action> clone() const override;
+    std::unique_ptr<Action> clone() const override { return create(cloneAll(actions_)); }
 private:
     explicit Spawn(std::vector<ActionPtr> a);
     std::vector<ActionPtr> actions_;

@@ -21,8 +21,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders) { paths_
 
 std::string FileUtils::fullPath(const std::string& name) const {
     if (name.empty()) return {};
-    for (auto& [k, v] : cache_)
-        if (k == name) return v;
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     std::error_code ec;
     std::string found;
     if (fs::path(name).is_absolute()) {
@@ -39,7 +38,7 @@ std::string FileUtils::fullPath(const std::string& name) const {
             else if (fs::is_regular_file(name, ec)) found = name;
         }
     }
-    if (!found.empty()) cache_.emplace_back(name, found);
+    if (!found.empty()) cache_.emplace(name, found);
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -36,7 +37,7 @@ private:
     std::string root_ = ".";
     std::vector<std::string> paths_;
     std::string writable_;
-    mutable std::vector<std::pair<std::string, std::string>> cache_;
+    mutable std::unordered_map<std::string, std::string> cache_;  // name -> found path
 };
 
 }  // namespace eng

@@ -157,8 +157,9 @@ void EditBox::beginEditing() {
     if (delegate_.editingDidBegin) delegate_.editingDidBegin(this);
 }
 
-void EditBox::endEditing() {
-    if (!editing_) return;
+// Drops the focus, the keyboard and the caret; true when editing was going on.
+bool EditBox::stopEditing() {
+    if (!editing_) return false;
     editing_ = false;
     composition_.clear();
     Director::instance().events().unfocusText(this);
@@ -167,21 +168,16 @@ void EditBox::endEditing() {
     unschedule("focus-watch");
     caret_->setVisible(false);
     refresh();
-    if (delegate_.editingDidEnd) delegate_.editingDidEnd(this);
+    return true;
+}
+
+void EditBox::endEditing() {
+    if (stopEditing() && delegate_.editingDidEnd) delegate_.editingDidEnd(this);
 }
 
 // Leaving the scene stops editing quietly: the nodes the delegate knows may be going away too.
 void EditBox::onExit() {
-    if (editing_) {
-        editing_ = false;
-        composition_.clear();
-        Director::instance().events().unfocusText(this);
-        setKeyboardWanted(false);
-        unschedule("caret-blink");
-        unschedule("focus-watch");
-        caret_->setVisible(false);
-        refresh();
-    }
+    stopEditing();
     Node::onExit();
 }
 

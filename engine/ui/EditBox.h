@@ -76,6 +76,7 @@ public:
     Node* textInputNode() override { return this; }
 
 private:
+    bool stopEditing();
     void addTouchHandling();
     bool containsWorldPoint(Vec2 p) const;
     std::string filterTyped(const std::string& utf8) const;

@@ -143,6 +143,21 @@ bool openUrl(const std::string& url) {
     return started;
 }
 
+bool openFile(const std::string& path) {
+    if (path.empty() || path.front() != '/' || hasControlCharacters(path)) {
+        log::warn("not opening file '" + printable(path) + "': only an absolute path without control characters");
+        journal.push_back({"openFile", path, "refused"});
+        return false;
+    }
+    if (isHeadlessSystem()) {
+        journal.push_back({"openFile", path, "recorded"});
+        return true;
+    }
+    bool started = spawnDetached(urlOpener, path);
+    journal.push_back({"openFile", path, started ? "started" : "failed"});
+    return started;
+}
+
 void setUrlOpener(const std::string& program) {
     if (program.empty()) {
         log::warn("an empty address opener was given; keeping '" + urlOpener + "'");

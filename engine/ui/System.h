@@ -30,7 +30,9 @@ void showMessageBox(const std::string& title, const std::string& text);
 // scheme, control characters or absurd length are refused with a warning. True when the opener was
 // started (or, headless, recorded).
 bool openUrl(const std::string& url);
-// The program openUrl starts (found through PATH); "xdg-open" unless the host says otherwise.
+// Opens a local file (an absolute path) with the same desktop opener, in the same way.
+bool openFile(const std::string& path);
+// The program openUrl and openFile start (found through PATH); "xdg-open" unless the host says otherwise.
 void setUrlOpener(const std::string& program);
 
 // Whether `url` is an address openUrl would accept.

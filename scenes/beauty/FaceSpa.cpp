@@ -111,18 +111,11 @@ bool FaceSpa::init() {
     addHud();
     addBackground("SVbg.jpg");
     createBody();
-    computeLayoutOffset();
-    addPanel();
-    addTools();
-    addToolParticles();
-    stowTools(kRoseBowl);
+    buildPanel(kRoseBowl);
     // Until the paste is ready the first page shows no tool to take.
     panelTools[kMaskBowl]->setOpacity(0);
     panelTools[kMaskBrush]->setOpacity(0);
-    scaleToScreen();
-    registerTouch();
-    touchListener->setEnabled(true);
-    adjustShortScreen();
+    finishSetup();
     return true;
 }
 

@@ -151,20 +151,13 @@ bool GroomSpa::init() {
     addHud();
     addBackground("GSBg.jpg");
     createBody();
-    computeLayoutOffset();
-    addPanel();
-    addTools();
-    addToolParticles();
-    stowTools(0);
+    buildPanel(0);
     // Page 0: the trimmer and the ear-hair remover.
     panelTools[kTrimmer]->setPosition(homePositions[kTrimmer]);
     panelTools[kEarRemover]->setPosition(homePositions[kEarRemover]);
     panelTools[kTrimmer]->setOpacity(game::kArmed);
     showHint(kBeardHint);
-    scaleToScreen();
-    adjustShortScreen();
-    registerTouch();
-    touchListener->setEnabled(true);
+    finishSetup();
     return true;
 }
 

@@ -259,12 +259,8 @@ void HaldiView::haldiWiped() {
     tools_.flyBack(kTowel, kReturnSeconds, [this] {
         slide(towel, -kSlide, kSlideDelay);
         slide(panel, -kSlide, kSlideDelay);
-        runAction(eng::Sequence::create(eng::DelayTime::create(kCelebrationDelay), eng::CallFunc::create([this] {
-            // The HUD starts its own pulse for the completed level; two endless pulses on one button
-            // would fight over its scale.
-            hud->nextButton->stopAllActions();
-            completionCelebration(hud);
-        })));
+        runAction(eng::Sequence::create(eng::DelayTime::create(kCelebrationDelay),
+                                        eng::CallFunc::create([this] { completionCelebration(hud); })));
     });
 }
 

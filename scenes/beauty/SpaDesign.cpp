@@ -155,6 +155,21 @@ void SpaScene::addToolParticles() {
     }
 }
 
+void SpaScene::buildPanel(int firstOffscreen) {
+    computeLayoutOffset();
+    addPanel();
+    addTools();
+    addToolParticles();
+    stowTools(firstOffscreen);
+}
+
+void SpaScene::finishSetup() {
+    scaleToScreen();
+    adjustShortScreen();
+    registerTouch();
+    touchListener->setEnabled(true);
+}
+
 void SpaScene::stowTools(int firstOffscreen) {
     for (int i = 0; i < tools.size(); ++i) {
         panelTools[i]->setOpacity(game::kDone);

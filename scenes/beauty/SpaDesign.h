@@ -199,6 +199,10 @@ protected:
     void stowTools(int firstOffscreen);
     // On a short screen the scene moves down 100 under a taller background; the HUD stays put.
     void adjustShortScreen();
+    // The tool panel after the body: layout offset, panel, tools, their particles, all stowed.
+    void buildPanel(int firstOffscreen);
+    // The last steps of init: screen scale, short-screen layout, the touch listener.
+    void finishSetup();
 
     // What a level adds to the shared steps.
     virtual std::vector<eng::Sprite*>& pluckableHairs() = 0;

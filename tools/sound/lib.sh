@@ -10,6 +10,8 @@
 #   finish IN [PEAK_DB] [EFFECT...]          IN through EFFECTs, normalised to PEAK_DB (default -1) into $WAV;
 #                                            for a reverb tail, pad first: "pad 0 0.4 reverb 40 50 60"
 #   speak "TEXT" [PITCH] [SPEED]             an espeak-ng line, brightened, trimmed and normalised into $WAV
+#   fold_loop IN OUT SECONDS OVERLAP         the first SECONDS of IN as a seamless loop: its OVERLAP after SECONDS
+#                                            is cross-faded over its start
 #   calc EXPR                                arithmetic with decimals ("$(calc "3 * 0.06")")
 
 RATE=44100
@@ -64,4 +66,13 @@ speak() {
     highpass 110 equalizer 2800 1.0q 3 pad 0.02 0.12 reverb 12 50 25
   finish voiced.wav -1
   LAME_OPTS="-m m -V 2"  # speech keeps its consonants better a step up from the effects' quality
+}
+
+fold_loop() {  # fold_loop IN OUT SECONDS OVERLAP
+  local in=$1 out=$2 len=$3 x=$4
+  sox "$WORK/$in" "$WORK/loop-head.wav" trim 0 "$x" fade q "$x"
+  sox "$WORK/$in" "$WORK/loop-tail.wav" trim "$len" "$x" fade q 0 "$x" "$x"
+  sox "$WORK/$in" "$WORK/loop-body.wav" trim "$x" "$(calc "$len - $x")"
+  sox -m -v 1 "$WORK/loop-head.wav" -v 1 "$WORK/loop-tail.wav" "$WORK/loop-joint.wav"
+  sox "$WORK/loop-joint.wav" "$WORK/loop-body.wav" "$WORK/$out"
 }
