@@ -29,6 +29,18 @@ void launchFrame() {
     auto& files = eng::FileUtils::instance();
     for (auto& f : searchFolders()) files.addSearchPath(f);
     seedGameState();
+    wireBridgeToGameState();
+}
+
+void wireBridgeToGameState() {
+    // The host's callbacks only leave one-byte flags that the scenes read later.
+    wireBridge({
+        .hostClass = [] { return AppActivityClassName; },
+        .secondHostClass = [] { return AppActivityClassName1; },
+        .bannerReceived = [] { isStrip = true; },
+        .secondNetworkReady = [] { isFbFullAd = true; },
+        .secondNetworkHasAd = [] { return isFbFullAd; },
+    });
 }
 
 }  // namespace game

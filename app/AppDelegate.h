@@ -9,8 +9,10 @@ namespace game {
 // The 23 resource search folders, in lookup order.
 const std::vector<std::string>& searchFolders();
 // Steps 2-8 of launch that need no window: adaptation from the frame size, design resolution, search
-// paths and the seeded state (tests call this too).
+// paths, the seeded state and the bridge's wiring (tests call this too).
 void launchFrame();
+// The bridge's callbacks set the shared flags isStrip and isFbFullAd; its calls name the host classes.
+void wireBridgeToGameState();
 }  // namespace game
 
 class AppDelegate : public eng::Application {

@@ -4,7 +4,7 @@
 
 #include "app/SceneKit.h"
 #include "engine/base/Random.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 

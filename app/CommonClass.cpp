@@ -10,8 +10,8 @@
 
 namespace game {
 void musicRule() {
-    // bits 11, 12 and 17
-    if (ViewNo >= 0 && ViewNo <= 17 && ((0x21800u >> ViewNo) & 1u)) {
+    const LevelRow* row = findRow(ViewNo);
+    if (row && row->ownMusic) {
         auto& audio = eng::AudioEngine::get();
         audio.stopMusic();
         audio.playMusic("BgMusic.mp3", true);

@@ -37,6 +37,6 @@ private:
 };
 
 namespace game {
-// Levels whose scenes bring their own music (11, 12, 17) hand back to "BgMusic.mp3" on the way out.
+// Levels whose scenes bring their own music (their rows say so) hand back to "BgMusic.mp3" on the way out.
 void musicRule();
 }

@@ -13,6 +13,7 @@
 #include "app/FrameStats.h"
 #include "app/GameState.h"
 #include "app/InputScript.h"
+#include "app/LevelChain.h"
 #include "app/StateDump.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"

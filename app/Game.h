@@ -4,5 +4,4 @@
 
 namespace game {
 int runGame(const Options& opts);
-void registerAllPlayScripts();
 }

@@ -3,7 +3,6 @@
 #include "app/GameState.h"
 #include "app/Helpers.h"
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/actions/Action.h"
 #include "engine/files/FileUtils.h"
@@ -13,33 +12,35 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
-#include "menus/LevelScreen.h"
-#include "menus/MainScreen.h"
-#include "menus/NamePopup.h"
 #include "platform/Bridge.h"
-#include "scenes/beauty/FaceSpa.h"
-#include "scenes/beauty/GroomSpa.h"
-#include "scenes/beauty/HaldiView.h"
 
 namespace game {
 
-const std::vector<LevelRow>& levelTable() {
-    static const std::vector<LevelRow> rows = {
-        {0, "LevelScreen", &LevelScreen::createScene, nullptr},
-        {5, "HaldiView", &HaldiView::createScene, [] { isBoy = false; }, {"HaldiView", "RingView", "MehndiView"}},
-        {6, "HaldiView", &HaldiView::createScene, [] { isBoy = true; }, {"HaldiView", "RingView", "MehndiView"}},
-        {8, "GroomSpa", &GroomSpa::createScene, nullptr, {"GroomSpa", "FaceSpa"}},
-        {10, "FaceSpa", &FaceSpa::createScene, nullptr, {"FaceSpa"}},
-        {50, "NamePopup", &NamePopup::createScene, nullptr},
-        {100, "MainScreen", &MainScreen::createScene, nullptr},
-    };
+namespace {
+std::vector<LevelRow>& table() {
+    static std::vector<LevelRow> rows;
     return rows;
+}
+}  // namespace
+
+void installLevelTable(std::vector<LevelRow> rows) { table() = std::move(rows); }
+
+const std::vector<LevelRow>& levelTable() { return table(); }
+
+const LevelRow* findRow(int code) {
+    for (auto& r : table())
+        if (r.code == code) return &r;
+    return nullptr;
 }
 
 const LevelRow* findLevel(int code) {
-    for (auto& r : levelTable())
-        if (r.code == code) return &r;
-    return nullptr;
+    const LevelRow* row = findRow(code);
+    return row && row->createScene ? row : nullptr;
+}
+
+void registerAllPlayScripts() {
+    for (auto& r : table())
+        if (r.registerScripts) r.registerScripts();
 }
 
 }  // namespace game
@@ -115,13 +116,9 @@ void Loading::buildInterlude() {
 void Loading::warmUpNextScene() {
     const game::LevelRow* row = game::findLevel(tempNext);
     if (!row) return;
-    std::error_code ec;
     for (const char* folder : row->artFolders) {
-        auto dir = std::filesystem::path(eng::FileUtils::instance().resourceRoot()) / folder;
-        for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-            auto ext = entry.path().extension();
-            if (ext == ".png" || ext == ".jpg") toWarm_.push_back(entry.path().filename().string());
-        }
+        auto pictures = eng::FileUtils::instance().filesInFolder(folder, {".png", ".jpg"});
+        toWarm_.insert(toWarm_.end(), pictures.begin(), pictures.end());
     }
     std::sort(toWarm_.begin(), toWarm_.end());
     // A couple of pictures a frame keeps the interlude's animation smooth.

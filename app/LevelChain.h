@@ -13,18 +13,32 @@ void NextScene1();
 
 namespace game {
 
+// One row of the table of level codes. The levels own the table (scenes/Levels.cpp) and install it at
+// start-up; the frame only reads it.
 struct LevelRow {
     int code;
     const char* sceneClass;                          // e.g. "LevelScreen"
+    // Builds the code's scene; empty while the level is not built yet (the code then opens nothing).
     std::function<std::unique_ptr<eng::Scene>()> createScene;
-    std::function<void()> setState;                  // shared state set first (may be empty)
+    std::function<void()> setState = {};             // shared state set first (may be empty)
+    const char* mapEventName = "";                   // the level map's usage-event name (levels only)
+    // Its scenes replace the background music, so every way out of the level starts "BgMusic.mp3" again.
+    bool ownMusic = false;
     // Search folders holding the scene's pictures: the interlude decodes them while it waits, so the
     // scene opens without a pause.
     std::vector<const char*> artFolders = {};
+    // Registers the built-in player's scripts for the code's scenes (may be empty).
+    void (*registerScripts)() = nullptr;
 };
-// The table of level codes; a code without a row does nothing.
+// Replaces the table (start-up and tests).
+void installLevelTable(std::vector<LevelRow> rows);
 const std::vector<LevelRow>& levelTable();
+// The row of a code, built or not; null when the table has none.
+const LevelRow* findRow(int code);
+// The row of a code whose scene exists; null otherwise (such a code opens nothing).
 const LevelRow* findLevel(int code);
+// Every row's play scripts, for the built-in player.
+void registerAllPlayScripts();
 
 }  // namespace game
 

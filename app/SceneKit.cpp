@@ -6,7 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "platform/Bridge.h"
 #include "platform/Host.h"

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "scenes/Levels.h"
 
 // Sanitized builds: the GL driver and SDL keep allocations until exit in libraries they unload, which the
 // leak checker cannot attribute.
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
         std::cout << game::usage();
         return 0;
     }
+    game::installLevels();
     return game::runGame(*opts);
 }

@@ -6,7 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Harness.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"

@@ -22,13 +22,6 @@ constexpr float kHomeDelay = 0.4f;
 constexpr float kBackKeyDelay = 2.0f;
 constexpr eng::Size kPageSize{768, 758};
 
-// The usage-event name of each level, by level number.
-constexpr const char* kLevelNames[LevelScreen::kLevelCount + 1] = {
-    "",           "Proposal",   "Shagun",    "Engagement", "InvitaionCard", "BridalHaldi",  "GroomHaldi",
-    "Uphar",      "BoyFaceSpa", "BoyDressup", "FaceSpa",    "HandMehndi",    "LegMehndi",    "MakeUp",
-    "DressUp",    "BaratWelcome", "Nikah",   "Vidai",      "RoomDecoration", "WeddingNight", "ChickenMaking",
-};
-
 }  // namespace
 
 std::unique_ptr<eng::Scene> LevelScreen::createScene() { return game::createSceneOf<LevelScreen>(); }
@@ -132,7 +125,10 @@ void LevelScreen::addStair() {
 }
 
 void LevelScreen::fillLevelNames() {
-    for (int i = 0; i <= kLevelCount; ++i) levelNames[i] = kLevelNames[i];
+    for (int i = 0; i <= kLevelCount; ++i) {
+        const game::LevelRow* row = game::findRow(i);
+        levelNames[i] = row ? row->mapEventName : "";
+    }
 }
 
 void LevelScreen::runArrowPulse(eng::Sprite* arrow) {

@@ -2,31 +2,38 @@
 
 #include <string>
 
-#include "app/GameState.h"
 #include "engine/base/Random.h"
 #include "platform/Host.h"
 
 namespace {
+
+BridgeWiring& wiring() {
+    static BridgeWiring w;
+    return w;
+}
+
+const char* className(const std::function<const char*()>& get) {
+    const char* cls = get ? get() : nullptr;
+    return cls ? cls : "";
+}
 
 constexpr const char* kHome = "home";
 constexpr const char* kRectangle = "top_banner";
 constexpr const char* kInterstitial = "gameover";
 
 void callHost(const char* method, const char* signature, std::vector<std::string> args = {}) {
-    const char* cls = AppActivityClassName ? AppActivityClassName : "";
-    host::callStatic(cls, method, signature, args);
+    host::callStatic(className(wiring().hostClass), method, signature, args);
 }
 
 void callHost1(const char* method, const char* signature) {
-    const char* cls = AppActivityClassName1 ? AppActivityClassName1 : "";
-    host::callStatic(cls, method, signature, {});
+    host::callStatic(className(wiring().secondHostClass), method, signature, {});
 }
 
 // Banner flag and ad-cache requests are all the callbacks do.
 class IMListener : public host::AdListener {
 public:
     void onAdReceived(const std::string& placement) override {
-        if (placement == kHome) isStrip = true;
+        if (placement == kHome && wiring().bannerReceived) wiring().bannerReceived();
     }
     void onAdWillDismiss(const std::string& placement) override {
         if (placement == kInterstitial) host::ads().cache(kInterstitial);
@@ -41,13 +48,15 @@ void showGameOverIfAvailable(bool& shown) {
 }
 
 void showSecondNetworkIfReady(bool& shown) {
-    if (isFbFullAd) {
+    if (wiring().secondNetworkHasAd && wiring().secondNetworkHasAd()) {
         FacebookAds::showInterstitial();
         shown = true;
     }
 }
 
 }  // namespace
+
+void wireBridge(BridgeWiring w) { wiring() = std::move(w); }
 
 void CorvelHelper::CorvelInit() {
     static IMListener listener;
@@ -87,5 +96,5 @@ void FacebookAds::showInterstitial() { callHost1("showInterstitialAd", "()V"); }
 void FacebookAds::loadInterstitial() { callHost1("loadInterstitialAd", "()V"); }
 
 void checkReward(int code) {
-    if (code == 3) isFbFullAd = true;
+    if (code == 3 && wiring().secondNetworkReady) wiring().secondNetworkReady();
 }

@@ -1,6 +1,18 @@
 // The game's bridge to the host activity and the ad-network client. All calls happen on the main
 // thread and return nothing; a host method that cannot be found is skipped.
 #pragma once
+#include <functional>
+
+// What the bridge needs of the game, wired once at launch: the host's class names and the flags the
+// callbacks leave for the scenes. The bridge keeps no game state of its own.
+struct BridgeWiring {
+    std::function<const char*()> hostClass;        // the activity holding the store, share and event methods
+    std::function<const char*()> secondHostClass;  // the activity of the second ad network
+    std::function<void()> bannerReceived;          // the "home" banner has arrived
+    std::function<void()> secondNetworkReady;      // the host says the second network has an interstitial
+    std::function<bool()> secondNetworkHasAd;      // whether it said so
+};
+void wireBridge(BridgeWiring wiring);
 
 class CorvelHelper {
 public:

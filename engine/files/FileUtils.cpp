@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,7 @@ std::string FileUtils::fullPath(const std::string& name) const {
         if (fs::is_regular_file(name, ec)) found = name;
     } else {
         for (auto& folder : paths_) {
-            fs::path base = fs::path(folder).is_absolute() ? fs::path(folder) : fs::path(root_) / folder;
-            fs::path candidate = base / name;
+            fs::path candidate = folderPath(folder) / name;
             if (fs::is_regular_file(candidate, ec)) { found = candidate.string(); break; }
         }
         if (found.empty()) {
@@ -40,6 +40,26 @@ std::string FileUtils::fullPath(const std::string& name) const {
     }
     if (!found.empty()) cache_.emplace(name, found);
     return found;
+}
+
+fs::path FileUtils::folderPath(const std::string& folder) const {
+    return fs::path(folder).is_absolute() ? fs::path(folder) : fs::path(root_) / folder;
+}
+
+std::vector<std::string> FileUtils::filesInFolder(const std::string& folder, const std::vector<std::string>& endings) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folderPath(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        for (const std::string& e : endings) {
+            if (name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) {
+                names.push_back(name);
+                break;
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name) const {

@@ -1,6 +1,7 @@
 // Resource lookup by bare file name through ordered search folders, and the writable folder.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +27,11 @@ public:
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
 
+    // The bare names of the files in one folder that end in one of `endings`, sorted. The folder is
+    // resolved as search folders are (relative to the resource root, or absolute); a folder that does not
+    // exist has none.
+    std::vector<std::string> filesInFolder(const std::string& folder, const std::vector<std::string>& endings) const;
+
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
 
@@ -34,6 +40,7 @@ public:
     std::string writablePath() const;
 
 private:
+    std::filesystem::path folderPath(const std::string& folder) const;
     std::string root_ = ".";
     std::vector<std::string> paths_;
     std::string writable_;

@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/events/Listeners.h"
+#include "engine/events/InputEvent.h"
 
 namespace eng {
 
-struct InputEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text, Composition, Quit, Background, Foreground };
-    Type type;
-    int id = 0;
-    Vec2 px;            // frame pixels, origin top-left, y down (as windows report them)
-    KeyCode key = KeyCode::Unknown;
-    std::string text;
-};
-
 struct WindowConfig {
-    std::string title = "Velmora Wedding";
+    std::string title;  // the program names its window
     int frameW = 768, frameH = 1024;  // the screen's frame size in pixels
     bool headless = false;            // no display: an offscreen GL surface
     // GL context attributes
@@ -40,10 +31,5 @@ public:
 // Opens an SDL2 window with a GL ES 2 context (headless: SDL's offscreen driver). Null on failure,
 // with a log line saying why.
 std::unique_ptr<Window> createSdlWindow(const WindowConfig& cfg);
-
-// Maps a point in frame pixels (origin top-left, y down) to design coordinates (origin bottom-left,
-// y up) when the design area is stretched over the whole frame. Input and drawing both use it.
-Vec2 frameToDesign(Vec2 framePx, Size frame, Size design);
-Vec2 designToFrame(Vec2 design, Size frame, Size designSize);
 
 }  // namespace eng

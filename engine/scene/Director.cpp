@@ -134,7 +134,6 @@ void Director::reset() {
     if (running_) running_->exitTree();
     running_.reset();
     pending_.reset();
-    outgoing_.reset();
     Node::purgeRemoved();
     input_.clear();
     paused_ = ended_ = false;

@@ -12,7 +12,7 @@
 
 #include "engine/base/Image.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Window.h"
+#include "engine/events/InputEvent.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -81,7 +81,7 @@ private:
     Size frame_{768, 1024}, drawable_{0, 0}, design_{768, 1024};
     bool hasDesign_ = false;
     double interval_ = 1.0 / 60;
-    std::unique_ptr<Scene> running_, pending_, outgoing_;
+    std::unique_ptr<Scene> running_, pending_;
     std::unique_ptr<Node> overlay_;
     float fadeTotal_ = 0, fadeLeft_ = 0;
     bool paused_ = false, ended_ = false;

@@ -108,7 +108,6 @@ void clearHeadlessSystemOverride() { headlessOverride.reset(); }
 
 bool isHeadlessSystem() {
     if (headlessOverride) return *headlessOverride;
-    if (const char* env = std::getenv("VELMORA_HEADLESS"); env && *env && std::strcmp(env, "0") != 0) return true;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) return true;

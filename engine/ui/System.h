@@ -1,5 +1,5 @@
 // What the game asks of the operating system: a message box and opening a web address in the browser.
-// Headless runs (tests, tools, the offscreen video driver, VELMORA_HEADLESS=1, or setHeadlessSystem(true))
+// Headless runs (tests, tools, the offscreen video driver, or setHeadlessSystem(true) from the program)
 // only record and log the calls. Every call is kept in a journal the host can dump.
 #pragma once
 #include <string>
@@ -17,8 +17,7 @@ struct SystemCall {
 
 // Forces headless (true) or windowed (false) behaviour instead of guessing from the environment.
 void setHeadlessSystem(bool headless);
-// Back to guessing: headless when VELMORA_HEADLESS is set (not "0"), when SDL's video is not running or
-// uses the offscreen/dummy driver, or when there is no window.
+// Back to guessing: headless when SDL's video is not running or uses the offscreen/dummy driver, or when there is no window.
 void clearHeadlessSystemOverride();
 bool isHeadlessSystem();
 

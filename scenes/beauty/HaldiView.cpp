@@ -5,7 +5,7 @@
 #include "app/GameState.h"
 #include "app/Helpers.h"
 #include "engine/actions/Action.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/beauty/PasteBowl.h"
 

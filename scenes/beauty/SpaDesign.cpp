@@ -11,7 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/beauty/PasteBowl.h"
 

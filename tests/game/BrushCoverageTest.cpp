@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BrushCoverage.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "GameFixture.h"

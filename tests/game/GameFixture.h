@@ -15,6 +15,7 @@
 #include "engine/platform/Harness.h"
 #include "platform/Bridge.h"
 #include "platform/Host.h"
+#include "scenes/Levels.h"
 
 namespace gametest {
 
@@ -33,6 +34,7 @@ struct Game {
 
     explicit Game(int frameW = 768, int frameH = 1024, bool gpu = true)
         : h(eng::Harness::Options{frameW, frameH, gpu, false}) {
+        game::installLevels();
         game::resetGameState();
         host::clearJournal();
         host::settings() = host::Settings{};

@@ -10,7 +10,7 @@
 #include "app/CommonClass.h"
 #include "engine/base/Image.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/beauty/HaldiView.h"

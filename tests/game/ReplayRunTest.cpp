@@ -75,6 +75,7 @@ TEST(ReplayRun, LaunchToTheMapAndBackHomeOnTwoScreenShapes) {
         o.quitAfter = 30;
         o.host.headless = true;
         game::resetGameState();
+        game::installLevels();
         ASSERT_EQ(game::runGame(o), 0);
 
         std::ifstream dumpFile(dir / "state.json");
@@ -125,7 +126,8 @@ TEST(ReplayRun, RecordingWritesBackWhatWasPlayedInTheSameFormat) {
     o.quitAfter = 4;
     o.host.headless = true;
     game::resetGameState();
-    ASSERT_EQ(game::runGame(o), 0);
+    game::installLevels();
+        ASSERT_EQ(game::runGame(o), 0);
 
     std::vector<nlohmann::json> got;
     std::ifstream in(dir / "out.jsonl");

@@ -11,7 +11,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 

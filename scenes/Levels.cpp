@@ -1,0 +1,62 @@
+#include "scenes/Levels.h"
+
+#include "app/GameState.h"
+#include "app/LevelChain.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/NamePopup.h"
+#include "scenes/beauty/FaceSpa.h"
+#include "scenes/beauty/GroomSpa.h"
+#include "scenes/beauty/HaldiView.h"
+
+namespace game {
+
+namespace {
+
+// A level that is not built yet: its name on the map and its music rule are known, its scene is not.
+LevelRow comingLevel(int code, const char* sceneClass, const char* mapEventName, bool ownMusic = false) {
+    return {.code = code, .sceneClass = sceneClass, .mapEventName = mapEventName, .ownMusic = ownMusic};
+}
+
+std::vector<LevelRow> rows() {
+    return {
+        {.code = 0, .sceneClass = "LevelScreen", .createScene = &LevelScreen::createScene,
+         .registerScripts = &registerLevelScreenScript},
+        comingLevel(1, "TeaMaking", "Proposal"),
+        comingLevel(2, "SagunView", "Shagun"),
+        comingLevel(3, "RingView", "Engagement"),
+        comingLevel(4, "CardView", "InvitaionCard"),
+        {.code = 5, .sceneClass = "HaldiView", .createScene = &HaldiView::createScene,
+         .setState = [] { isBoy = false; }, .mapEventName = "BridalHaldi",
+         .artFolders = {"HaldiView", "RingView", "MehndiView"}, .registerScripts = &registerHaldiViewScript},
+        {.code = 6, .sceneClass = "HaldiView", .createScene = &HaldiView::createScene,
+         .setState = [] { isBoy = true; }, .mapEventName = "GroomHaldi",
+         .artFolders = {"HaldiView", "RingView", "MehndiView"}, .registerScripts = &registerHaldiViewScript},
+        comingLevel(7, "UpharView", "Uphar"),
+        {.code = 8, .sceneClass = "GroomSpa", .createScene = &GroomSpa::createScene, .mapEventName = "BoyFaceSpa",
+         .artFolders = {"GroomSpa", "FaceSpa"}, .registerScripts = &registerGroomSpaScript},
+        comingLevel(9, "DressUp2", "BoyDressup"),
+        {.code = 10, .sceneClass = "FaceSpa", .createScene = &FaceSpa::createScene, .mapEventName = "FaceSpa",
+         .artFolders = {"FaceSpa"}, .registerScripts = &registerFaceSpaScript},
+        comingLevel(11, "MehndiSelection", "HandMehndi", true),
+        comingLevel(12, "MehndiSelection", "LegMehndi", true),
+        comingLevel(13, "MakeUp", "MakeUp"),
+        comingLevel(14, "DressUp", "DressUp"),
+        comingLevel(15, "BaratView", "BaratWelcome"),
+        comingLevel(16, "MarriageCertificate", "Nikah"),
+        comingLevel(17, "Vidai", "Vidai", true),
+        comingLevel(18, "BedRoom", "RoomDecoration"),
+        comingLevel(19, "FirstNight", "WeddingNight"),
+        comingLevel(20, "Cooking", "ChickenMaking"),
+        {.code = 50, .sceneClass = "NamePopup", .createScene = &NamePopup::createScene,
+         .registerScripts = &registerNamePopupScript},
+        {.code = 100, .sceneClass = "MainScreen", .createScene = &MainScreen::createScene,
+         .registerScripts = &registerMainScreenScript},
+    };
+}
+
+}  // namespace
+
+void installLevels() { installLevelTable(rows()); }
+
+}  // namespace game
