@@ -28,10 +28,7 @@ std::unique_ptr<CommonClass> CommonClass::create() {
 bool CommonClass::init() {
     isFullAd = true;
 
-    strip = addChild(eng::Sprite::create("Strip.png"), 5000);
-    strip->setAnchorPoint({0.5f, 1});
-    strip->setPosition(384, 1024 + iDiffY);
-    strip->setOpacity(isStrip ? 255 : 0);
+    strip = game::addTopStrip(this);
 
     levelButton = addChild(eng::Sprite::create("uiLevel.png"), 100);
     nextButton = addChild(eng::Sprite::create("uiNext.png"), 100);
@@ -57,10 +54,7 @@ bool CommonClass::init() {
 }
 
 void CommonClass::keybackOn() {
-    if (keyListener) return;
-    auto k = eng::KeyListener::create();
-    k->onKeyReleased = [this](eng::KeyCode c) { onKeyReleased(c); };
-    keyListener = addKeyListener(std::move(k));
+    if (!keyListener) keyListener = game::listenForKeys(this, [this](eng::KeyCode k) { onKeyReleased(k); });
 }
 
 bool CommonClass::popupOpen() const { return parent() && parent()->childByTag(game::kPopupTag) != nullptr; }
@@ -100,14 +94,7 @@ void CommonClass::leaveByButton(eng::Sprite* button, bool advancePage) {
 void CommonClass::onTouchMoved(const eng::Touch& t) { touchPoint = convertToNodeSpace(t.location); }
 void CommonClass::onTouchEnded(const eng::Touch& t) { touchPoint = convertToNodeSpace(t.location); }
 
-void CommonClass::onKeyReleased(eng::KeyCode k) {
-    if (k != eng::KeyCode::Back) return;
-    if (eng::Node* popup = parent() ? parent()->childByTag(game::kPopupTag) : nullptr) {
-        popup->removeFromParent();
-        return;
-    }
-    LevelClicked();
-}
+void CommonClass::onKeyReleased(eng::KeyCode k) { game::handleBackKey(k, parent(), [this] { LevelClicked(); }); }
 
 void CommonClass::LevelClicked() {
     auto& audio = eng::AudioEngine::get();
@@ -129,9 +116,4 @@ void CommonClass::ViewComplete() {
         eng::Sequence::create(eng::ScaleTo::create(0.5, s - 0.1f, s - 0.1f), eng::ScaleTo::create(0.5, s, s))));
 }
 
-void CommonClass::playRepetSound(const char* name, float t) {
-    if (soundON) return;
-    soundON = true;
-    onSound = playSound(name);
-    runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([] { soundON = false; })));
-}
+void CommonClass::playRepetSound(const char* name, float t) { game::ThrottledSound(soundON, onSound).play(this, name, t); }

@@ -1,6 +1,5 @@
 #include "app/SceneKit.h"
 
-#include "app/CommonClass.h"
 #include "app/GameState.h"
 #include "app/Helpers.h"
 #include "engine/actions/Action.h"
@@ -17,6 +16,45 @@ namespace {
 // Written into the writable folder, not read from the resource tree.
 constexpr const char* kSharePicture = "Velmora.png";  // resources: none
 }  // namespace
+
+eng::Sprite* addTopStrip(eng::Node* parent) {
+    auto* strip = parent->addChild(eng::Sprite::create("Strip.png"), 5000);
+    strip->setAnchorPoint({0.5f, 1});
+    strip->setPosition(384, 1024 + iDiffY);
+    strip->setOpacity(isStrip ? 255 : 0);
+    return strip;
+}
+
+void handleBackKey(eng::KeyCode key, eng::Node* popupHolder, const std::function<void()>& onBack) {
+    if (key != eng::KeyCode::Back) return;
+    if (eng::Node* popup = popupHolder ? popupHolder->childByTag(kPopupTag) : nullptr) {
+        popup->removeFromParent();
+        return;
+    }
+    if (onBack) onBack();
+}
+
+eng::KeyListener* listenForKeys(eng::Node* owner, std::function<void(eng::KeyCode)> onKey) {
+    auto k = eng::KeyListener::create();
+    k->onKeyReleased = std::move(onKey);
+    return owner->addKeyListener(std::move(k));
+}
+
+bool ThrottledSound::play(eng::Node* clock, const char* name, float t) {
+    if (guard_ || !name) return false;
+    guard_ = true;
+    lastId_ = playSound(name);
+    bool* guard = &guard_;
+    clock->runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([guard] { *guard = false; })));
+    return true;
+}
+
+void slideBy(eng::Node* node, float dx, float seconds, float delay) {
+    if (delay > 0)
+        node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::MoveBy::create(seconds, {dx, 0})));
+    else
+        node->runAction(eng::MoveBy::create(seconds, {dx, 0}));
+}
 
 bool inside(const eng::Node* n, eng::Vec2 p) {
     if (!n) return false;
@@ -58,19 +96,6 @@ void GameLayer::registerTouch(bool swallow) {
     touchListener = addTouchListener(std::move(l));
 }
 
-void GameLayer::registerBackKey(std::function<void()> onBack) {
-    auto k = eng::KeyListener::create();
-    k->onKeyReleased = [onBack = std::move(onBack)](eng::KeyCode c) {
-        if (c == eng::KeyCode::Back) onBack();
-    };
-    keyListener = addKeyListener(std::move(k));
-}
-
-void GameLayer::registerBackKeyAfter(float seconds, std::function<void()> onBack) {
-    runAction(eng::Sequence::create(eng::DelayTime::create(seconds),
-                                    eng::CallFunc::create([this, onBack] { registerBackKey(onBack); })));
-}
-
 void GameLayer::scaleToScreen() { setScale(iSx, iSy); }
 
 eng::Sprite* GameLayer::createHintHand(int z) {
@@ -88,6 +113,38 @@ void GameLayer::hideHint() {
     hintHand->setPosition(kParkPosition);
 }
 
+namespace {
+constexpr double kHintStandSeconds = 0.5;
+constexpr double kHintJumpSeconds = 0.8;
+constexpr float kHintJumpHeight = 100;
+constexpr float kHintTilt = 30;
+constexpr double kHintMoveSeconds = 0.4;
+}  // namespace
+
+void GameLayer::showHintDemo(const HintDemo& demo, float offsetY) {
+    eng::Sprite* hand = hintHand;
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setVisible(true);
+    auto loop = [hand, demo, offsetY] {
+        using namespace eng;
+        std::vector<ActionPtr> steps;
+        steps.push_back(CallFunc::create([hand] { hand->setRotation(0); }));
+        steps.push_back(Place::create({demo.start.x, demo.start.y + offsetY}));
+        steps.push_back(DelayTime::create(kHintStandSeconds));
+        steps.push_back(Spawn::create(JumpTo::create(kHintJumpSeconds, demo.jumpTo, kHintJumpHeight, 1),
+                                      RotateTo::create(kHintJumpSeconds, kHintTilt)));
+        for (Vec2 m : demo.moves) steps.push_back(MoveTo::create(kHintMoveSeconds, m));
+        if (demo.hasEndPlace) steps.push_back(Place::create(demo.endPlace));
+        hand->runAction(RepeatForever::create(Sequence::create(std::move(steps))));
+    };
+    if (demo.firstWait > 0) {
+        hand->runAction(eng::Sequence::create(eng::DelayTime::create(demo.firstWait), eng::CallFunc::create(loop)));
+    } else {
+        loop();
+    }
+}
+
 void GameLayer::stepBurst(eng::Vec2 pos, eng::Node* parent, bool withSounds) {
     auto burst = eng::ParticleSystem::create("toolCompletemakeup.plist");
     burst->setAutoRemoveOnFinish(true);
@@ -99,7 +156,7 @@ void GameLayer::stepBurst(eng::Vec2 pos, eng::Node* parent, bool withSounds) {
     }
 }
 
-void GameLayer::completionCelebration(CommonClass* hud) {
+void GameLayer::completionCelebration(const std::function<void()>& then) {
     playSound("Level_Complete_Done.mp3");
     for (const char* file : {"Flowerpart1.plist", "Flowerpart2.plist"}) {
         auto p = eng::ParticleSystem::create(file);
@@ -107,7 +164,7 @@ void GameLayer::completionCelebration(CommonClass* hud) {
         p->setPosition(384, 512);
         addChild(std::move(p), 100);
     }
-    if (hud) hud->ViewComplete();
+    if (then) then();
 }
 
 void GameLayer::shareSnapshot(const std::function<void()>& prepare, const std::function<void()>& restore,

@@ -15,8 +15,6 @@ class Sprite;
 class KeyListener;
 }  // namespace eng
 
-class CommonClass;
-
 namespace game {
 
 // Where used-up or idle nodes wait: their bounding box can never contain a touch.
@@ -32,6 +30,44 @@ inline constexpr int kPopupTag = 1010;
 bool inside(const eng::Node* n, eng::Vec2 p);   // bounding box in the parent's space contains p
 bool notBusy(const eng::Node* n);                 // runs no action
 bool armed(const eng::Node* n, uint8_t marker = kArmed);  // opacity equals the marker and visible
+
+// The backdrop of the banner ad along the top edge (shown once a banner has arrived).
+eng::Sprite* addTopStrip(eng::Node* parent);
+
+// What the back key does where a popup (a child tagged kPopupTag of `popupHolder`) may be open: it
+// closes that popup, and only when none is open does `onBack` run. Other keys do nothing.
+void handleBackKey(eng::KeyCode key, eng::Node* popupHolder, const std::function<void()>& onBack);
+// A key listener on `owner` that hands every released key to `onKey`.
+eng::KeyListener* listenForKeys(eng::Node* owner, std::function<void(eng::KeyCode)> onKey);
+
+// A sound that follows a moving tool, heard at most once per guard time. The guard flag and the id of
+// the last sound live where the caller keeps them (the HUD keeps them in the shared state, so that
+// leaving a level can stop the last one); an action on `clock` lifts the guard.
+class ThrottledSound {
+public:
+    ThrottledSound(bool& guard, unsigned& lastId) : guard_(guard), lastId_(lastId) {}
+    // Plays `name` once unless the guard is up; the guard stays up for `t` seconds. True when it played.
+    bool play(eng::Node* clock, const char* name, float t);
+
+private:
+    bool& guard_;
+    unsigned& lastId_;
+};
+
+// A hint hand demonstration: after `firstWait`, forever: turn upright, stand at `start` (raised by the
+// scene's offset), wait 0.5 s, jump to `jumpTo` while turning to 30 degrees, then move through `moves`
+// 0.4 s each and finally stand at `endPlace` if there is one.
+struct HintDemo {
+    float firstWait = 0;
+    eng::Vec2 start;
+    eng::Vec2 jumpTo;
+    std::vector<eng::Vec2> moves;
+    bool hasEndPlace = false;
+    eng::Vec2 endPlace;
+};
+
+// Moves a node sideways by dx over `seconds`, after `delay` (panels and tools sliding in and out).
+void slideBy(eng::Node* node, float dx, float seconds, float delay = 0);
 
 // The base of every scene class.
 class GameLayer : public eng::Layer {
@@ -59,18 +95,17 @@ protected:
     eng::Sprite* addBackground(const std::string& file, int z = 0);
     // The scene's one-by-one touch listener (enabled; swallowing only when asked).
     void registerTouch(bool swallow = false);
-    // The back key: creates keyListener calling `onBack` (menus create it 2 s after set-up).
-    void registerBackKey(std::function<void()> onBack);
-    void registerBackKeyAfter(float seconds, std::function<void()> onBack);
     // Last step of every set-up: the layer scales by (iSx, iSy) about its centre.
     void scaleToScreen();
     // The hint hand, parked and hidden.
     eng::Sprite* createHintHand(int z);
     void hideHint();
+    // Starts a demonstration on the hint hand (stopping whatever it was doing); `offsetY` raises its start.
+    void showHintDemo(const HintDemo& demo, float offsetY = 0);
     // The particle burst at a finished step (removed when done).
     void stepBurst(eng::Vec2 pos, eng::Node* parent = nullptr, bool withSounds = true);
-    // End of a level: fanfare, flower bursts and the HUD's next button.
-    void completionCelebration(CommonClass* hud);
+    // End of a level: fanfare and flower bursts, then `then` (the scene's HUD shows its next button).
+    void completionCelebration(const std::function<void()>& then);
 
     // Draws what `prepare` arranges into a 768 x 1024 picture, saves it as "Velmora.png" in the writable
     // folder, undoes the arrangement through `restore`, and hands the file to the host 0.3 s later.

@@ -49,9 +49,7 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::addTopBar() {
-    strip = createSprite(this, "Strip.png", {384, 1024 + iDiffY}, 5000);
-    strip->setAnchorPoint({0.5f, 1});
-    strip->setOpacity(isStrip ? 255 : 0);
+    strip = game::addTopStrip(this);
 
     homeButton = createSprite(this, "uiHome.png", {0, 0}, 100);
     eng::Size s = homeButton->contentSize();
@@ -160,22 +158,16 @@ void LevelScreen::SelectLevel(eng::Button* button, eng::TouchEventType event) {
 void LevelScreen::ReplaceScene() { NextScene(ViewNo); }
 
 void LevelScreen::keybackOn() {
-    if (keyListener) return;
-    auto k = eng::KeyListener::create();
-    k->onKeyReleased = [this](eng::KeyCode c) { onKeyReleased(c); };
-    keyListener = addKeyListener(std::move(k));
+    if (!keyListener) keyListener = game::listenForKeys(this, [this](eng::KeyCode k) { onKeyReleased(k); });
 }
 
 void LevelScreen::onKeyReleased(eng::KeyCode key) {
-    if (key != eng::KeyCode::Back) return;
-    if (eng::Node* popup = childByTag(game::kPopupTag)) {
-        popup->removeFromParent();
-        return;
-    }
-    if (touchListener) touchListener->setEnabled(false);
-    if (keyListener) keyListener->setEnabled(false);
-    eng::AudioEngine::get().stopAllEffects();
-    NextScene(kHomeCode);
+    game::handleBackKey(key, this, [this] {
+        if (touchListener) touchListener->setEnabled(false);
+        if (keyListener) keyListener->setEnabled(false);
+        eng::AudioEngine::get().stopAllEffects();
+        NextScene(kHomeCode);
+    });
 }
 
 bool LevelScreen::arrowTappable(const eng::Sprite* arrow) const {

@@ -214,20 +214,10 @@ void MainScreen::shareMenu() {
 }
 
 void MainScreen::keybackOn() {
-    if (keyListener) return;
-    auto k = eng::KeyListener::create();
-    k->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
-    keyListener = addKeyListener(std::move(k));
+    if (!keyListener) keyListener = game::listenForKeys(this, [this](eng::KeyCode k) { onKeyReleased(k); });
 }
 
-void MainScreen::onKeyReleased(eng::KeyCode key) {
-    if (key != eng::KeyCode::Back) return;
-    if (eng::Node* alert = childByTag(game::kPopupTag)) {
-        alert->removeFromParent();
-        return;
-    }
-    openExitAlert();
-}
+void MainScreen::onKeyReleased(eng::KeyCode key) { game::handleBackKey(key, this, [this] { openExitAlert(); }); }
 
 void MainScreen::openExitAlert() {
     auto popup = std::make_unique<AlertPopup>();

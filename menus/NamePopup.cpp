@@ -92,9 +92,7 @@ bool NamePopup::init() {
 }
 
 void NamePopup::addBackdrop() {
-    strip = createSprite(this, "Strip.png", {384, 1024 + iDiffY}, 5000);
-    strip->setAnchorPoint({0.5f, 1});
-    strip->setOpacity(isStrip ? 255 : 0);
+    strip = game::addTopStrip(this);
 
     addBackground("PVBg.jpg");
     auto* dim = createSprite(this, "DarkBlack.png", {384, 512});

@@ -30,7 +30,7 @@ const std::vector<eng::Vec2> kCheckPoints = {
 const eng::Vec2 kHairPoints[FaceSpa::kHairCount] = {{344, 735}, {310, 747}, {283, 742}, {313, 728},
                                                      {405, 731}, {439, 748}, {464, 745}, {471, 734}};
 
-const spa::HintDemo kMaskHint = {.firstWait = 0.4f,
+const game::HintDemo kMaskHint = {.firstWait = 0.4f,
                                  .start = {259, 159},
                                  .jumpTo = {313, 570},
                                  .moves = {{480, 574}, {313, 570}, {480, 574}},

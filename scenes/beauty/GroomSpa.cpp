@@ -39,13 +39,13 @@ const std::vector<eng::Vec2> kBeardPoints = {
     {537, 510}, {497, 562}, {556, 548}, {512, 582}, {307, 568}, {344, 581}, {403, 576}, {453, 566},
 };
 
-const spa::HintDemo kBeardHint = {.firstWait = 2,
+const game::HintDemo kBeardHint = {.firstWait = 2,
                                   .start = {221, 126},
                                   .jumpTo = {260, 450},
                                   .moves = {{415, 400}, {548, 480}, {415, 400}, {260, 450}}};
-const spa::HintDemo kEarHint = {.start = {640, 114}, .jumpTo = {602, 630}};
+const game::HintDemo kEarHint = {.start = {640, 114}, .jumpTo = {602, 630}};
 
-spa::HintDemo maskHint(eng::Vec2 start) {
+game::HintDemo maskHint(eng::Vec2 start) {
     return {.firstWait = 0.4f, .start = start, .jumpTo = {308, 602}, .moves = {{511, 598}, {308, 602}, {511, 598}}};
 }
 

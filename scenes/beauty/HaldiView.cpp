@@ -174,12 +174,7 @@ void HaldiView::HaldiDone() {
     slide(haldiBrush, kSlide);
 }
 
-void HaldiView::slide(eng::Node* n, float dx, float delay) {
-    if (delay > 0)
-        n->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::MoveBy::create(kSlideSeconds, {dx, 0})));
-    else
-        n->runAction(eng::MoveBy::create(kSlideSeconds, {dx, 0}));
-}
+void HaldiView::slide(eng::Node* n, float dx, float delay) { game::slideBy(n, dx, kSlideSeconds, delay); }
 
 bool HaldiView::onTouchBegan(const eng::Touch& t) {
     toLayer(t);
@@ -260,7 +255,7 @@ void HaldiView::haldiWiped() {
         slide(towel, -kSlide, kSlideDelay);
         slide(panel, -kSlide, kSlideDelay);
         runAction(eng::Sequence::create(eng::DelayTime::create(kCelebrationDelay),
-                                        eng::CallFunc::create([this] { completionCelebration(hud); })));
+                                        eng::CallFunc::create([this] { completionCelebration([this] { hud->ViewComplete(); }); })));
     });
 }
 

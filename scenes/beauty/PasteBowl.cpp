@@ -335,7 +335,7 @@ void PasteBowl::pasteDone() {
             bowlTools[2]->setOpacity(game::kDone);
             bowlTools[2]->setVisible(true);
             heldTools[2]->setPosition(game::kParkPosition);
-            completionCelebration(nullptr);
+            completionCelebration({});
         }),
         eng::DelayTime::create(kDoneToHostSeconds), eng::CallFunc::create([this] {
             if (host_) host_->HaldiDone();

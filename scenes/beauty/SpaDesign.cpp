@@ -41,13 +41,6 @@ constexpr float kShortScreenBackgroundScaleY = 1.2f;
 constexpr const char* kSteamingKey = "steaming";
 constexpr const char* kDropFile = "spa_waterdrops.png";
 
-// Hint hand.
-constexpr double kHintStandSeconds = 0.5;
-constexpr double kHintJumpSeconds = 0.8;
-constexpr float kHintJumpHeight = 100;
-constexpr float kHintTilt = 30;
-constexpr double kHintMoveSeconds = 0.4;
-
 // Drip loop of a drop.
 constexpr double kDripWait = 1.5, kDripWaitSpread = 2;
 constexpr double kDripSwellSeconds = 0.3;
@@ -190,29 +183,7 @@ eng::Vec2 SpaScene::slid(int tool, float dx) const { return homePositions[tool] 
 
 // ---------------------------------------------------------------- hint hand
 
-void SpaScene::showHint(const spa::HintDemo& demo) {
-    eng::Sprite* hand = hintHand;
-    hand->stopAllActions();
-    hand->setVisible(true);
-    float offsetY = static_cast<float>(layoutOffsetY);
-    auto loop = [hand, demo, offsetY] {
-        using namespace eng;
-        std::vector<ActionPtr> steps;
-        steps.push_back(CallFunc::create([hand] { hand->setRotation(0); }));
-        steps.push_back(Place::create({demo.start.x, demo.start.y + offsetY}));
-        steps.push_back(DelayTime::create(kHintStandSeconds));
-        steps.push_back(Spawn::create(JumpTo::create(kHintJumpSeconds, demo.jumpTo, kHintJumpHeight, 1),
-                                      RotateTo::create(kHintJumpSeconds, kHintTilt)));
-        for (Vec2 m : demo.moves) steps.push_back(MoveTo::create(kHintMoveSeconds, m));
-        if (demo.hasEndPlace) steps.push_back(Place::create(demo.endPlace));
-        hand->runAction(RepeatForever::create(Sequence::create(std::move(steps))));
-    };
-    if (demo.firstWait > 0) {
-        hand->runAction(eng::Sequence::create(eng::DelayTime::create(demo.firstWait), eng::CallFunc::create(loop)));
-    } else {
-        loop();
-    }
-}
+void SpaScene::showHint(const game::HintDemo& demo) { showHintDemo(demo, static_cast<float>(layoutOffsetY)); }
 
 // ---------------------------------------------------------------- touches
 
@@ -287,12 +258,7 @@ void SpaScene::putDown() {
 
 void SpaScene::stopToolSound() { eng::AudioEngine::get().stopEffect(soundId); }
 
-void SpaScene::playSound(const char* name, float t) {
-    if (soundGuard || !name) return;
-    soundGuard = true;
-    soundId = eng::AudioEngine::get().playEffect(name, false, 1.0f, 0.0f, 1.0f);
-    runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this] { soundGuard = false; })));
-}
+void SpaScene::playSound(const char* name, float t) { game::ThrottledSound(soundGuard, soundId).play(this, name, t); }
 
 // ---------------------------------------------------------------- reveal steps
 
@@ -422,7 +388,7 @@ void SpaScene::steamDone() {
         } else if (tool(d).role == Role::Spray) {
             slideOut(toolWith(Role::Plucker));
             slideOut(d);
-            completionCelebration(hud);
+            completionCelebration([this] { hud->ViewComplete(); });
         }
     });
 }
@@ -492,7 +458,7 @@ const spa::PageChange* SpaScene::pageChange(int fromPage) const {
 }
 
 void SpaScene::slideOut(int index) {
-    if (eng::Sprite* s = tools.panelSprite(index)) s->runAction(eng::MoveBy::create(kSlideSeconds, {-kSlideX, 0}));
+    if (eng::Sprite* s = tools.panelSprite(index)) game::slideBy(s, -kSlideX, kSlideSeconds);
 }
 
 void SpaScene::toolsMoving() {

@@ -91,17 +91,6 @@ struct PageChange {
     std::function<void(SpaScene&)> arrived;
 };
 
-// A hint hand demonstration: after `firstWait`, forever: turn upright, stand at `start` (+ layoutOffsetY),
-// wait 0.5 s, jump to `jumpTo` while turning to 30 degrees, then move through `moves` 0.4 s each and
-// finally stand at `endPlace` if there is one.
-struct HintDemo {
-    float firstWait = 0;
-    eng::Vec2 start;
-    eng::Vec2 jumpTo;
-    std::vector<eng::Vec2> moves;
-    bool hasEndPlace = false;
-    eng::Vec2 endPlace;
-};
 
 struct SpaDesign {
     std::vector<Tool> tools;  // by tool index
@@ -180,8 +169,8 @@ public:
     unsigned soundId = 0;
     bool soundGuard = false;
 
-    // Starts a hint demonstration (stopping whatever the hand was doing).
-    void showHint(const spa::HintDemo& demo);
+    // Starts a hint demonstration (stopping whatever the hand was doing), raised by layoutOffsetY.
+    void showHint(const game::HintDemo& demo);
 
 protected:
     // Building blocks of init, in the order the levels use them.
