@@ -31,11 +31,11 @@ void ToolPanel::recordHomes() {
         if (panelTools[i]) homePositions[i] = panelTools[i]->position();
 }
 
-int ToolPanel::pick(eng::Vec2 p, const std::vector<int>& order) const {
+int ToolPanel::pick(eng::Vec2 p, const std::vector<int>& order, bool idleOnly) const {
     for (int i : order) {
         if (!valid(i) || !heldTools[i]) continue;
         eng::Sprite* s = panelTools[i];
-        if (inside(s, p) && armed(s)) return i;
+        if (inside(s, p) && armed(s) && (!idleOnly || notBusy(s))) return i;
     }
     return -1;
 }
@@ -72,5 +72,6 @@ void ToolPanel::dim(int index) {
 
 eng::Sprite* ToolPanel::panelSprite(int index) const { return valid(index) ? panelTools[index] : nullptr; }
 eng::Sprite* ToolPanel::heldSprite(int index) const { return valid(index) ? heldTools[index] : nullptr; }
+eng::Vec2 ToolPanel::home(int index) const { return valid(index) ? homePositions[index] : kParkPosition; }
 
 }  // namespace game

@@ -26,7 +26,8 @@ public:
     void recordHomes();
 
     // The first slot of `order` whose panel sprite contains p and is armed (visible, opacity 255), or -1.
-    int pick(eng::Vec2 p, const std::vector<int>& order) const;
+    // With `idleOnly`, a panel sprite that runs an action (its press bounce, a slide) is passed over too.
+    int pick(eng::Vec2 p, const std::vector<int>& order, bool idleOnly = false) const;
     // The picked tool leaves the panel: its panel sprite hides and the held copy appears at `heldAt`.
     void take(int index, eng::Vec2 heldAt);
     void follow(int index, eng::Vec2 heldAt);
@@ -36,16 +37,18 @@ public:
     void park(int index);
     void dim(int index);
 
+    // Null where the slot has no such sprite (or no slot).
     eng::Sprite* panelSprite(int index) const;
     eng::Sprite* heldSprite(int index) const;
+    eng::Vec2 home(int index) const;
     int size() const { return static_cast<int>(panelTools.size()); }
 
+private:
     // By slot; null where a slot has no sprite.
     std::vector<eng::Sprite*> panelTools;
     std::vector<eng::Sprite*> heldTools;
     std::vector<eng::Vec2> homePositions;
 
-private:
     void grow(int index);
     bool valid(int index) const { return index >= 0 && index < size(); }
 };

@@ -65,7 +65,7 @@ spa::SpaDesign makeDesign() {
          .in = {{kShower, 768}, {kTowel, 768}, {kRoseBowl}, {kRoseBrush, 0, true}},
          .arrived =
              [](SpaScene& s) {
-                 s.panelTools[kRoseBowl]->setOpacity(game::kMarker);
+                 s.panelTool(kRoseBowl)->setOpacity(game::kMarker);
                  s.showHint(kMaskHint);
              }},
         // 2 -> 3: the steamer; the towel stops 60 left of its home.
@@ -75,7 +75,7 @@ spa::SpaDesign makeDesign() {
          .in = {{kCucumberPlate}, {kSliceLeft, 0, true}, {kSliceRight, 0, true}},
          .arrived =
              [](SpaScene& s) {
-                 s.panelTools[kCucumberPlate]->setOpacity(game::kMarker);
+                 s.panelTool(kCucumberPlate)->setOpacity(game::kMarker);
                  s.stepCount = 0;
              }},
         // 4 -> 5: the tweezers, with the spray waiting dimmed beside them.
@@ -113,8 +113,8 @@ bool FaceSpa::init() {
     createBody();
     buildPanel(kRoseBowl);
     // Until the paste is ready the first page shows no tool to take.
-    panelTools[kMaskBowl]->setOpacity(0);
-    panelTools[kMaskBrush]->setOpacity(0);
+    panelTool(kMaskBowl)->setOpacity(0);
+    panelTool(kMaskBrush)->setOpacity(0);
     finishSetup();
     return true;
 }
@@ -143,8 +143,8 @@ void FaceSpa::createBody() {
 
 void FaceSpa::HaldiDone() {
     pasteBowl = nullptr;  // the popup removes itself right after this call
-    panelTools[kMaskBowl]->setOpacity(game::kArmed);
-    panelTools[kMaskBrush]->setOpacity(game::kArmed);
+    panelTool(kMaskBowl)->setOpacity(game::kArmed);
+    panelTool(kMaskBrush)->setOpacity(game::kArmed);
     showHint(kMaskHint);
 }
 
@@ -170,7 +170,7 @@ void FaceSpa::visitAll() {
     }
 }
 
-void FaceSpa::pluckDone() { panelTools[kSpray]->setOpacity(game::kArmed); }
+void FaceSpa::pluckDone() { panelTool(kSpray)->setOpacity(game::kArmed); }
 
 // ---------------------------------------------------------------- the built-in player
 
@@ -179,7 +179,7 @@ void registerFaceSpaScript() {
         game::PlayScript s;
         auto* scene = dynamic_cast<FaceSpa*>(spa::runningSpa());
         if (!scene) return s;
-        auto home = [scene](int i) { return scene->homePositions[i]; };
+        auto home = [scene](int i) { return scene->home(i); };
         std::vector<eng::Vec2> drops = spa::dropPlaces(*scene);
         std::vector<eng::Vec2> hairs;
         for (eng::Sprite* h : scene->strayHairs) hairs.push_back(h->position());

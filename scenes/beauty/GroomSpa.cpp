@@ -95,7 +95,7 @@ spa::SpaDesign makeDesign() {
          .in = {{kShower, 768}, {kTowel, 768}, {kClayBowl}, {kClayBrush, 0, true}},
          .arrived =
              [](SpaScene& s) {
-                 s.panelTools[kClayBowl]->setOpacity(game::kMarker);
+                 s.panelTool(kClayBowl)->setOpacity(game::kMarker);
                  s.showHint(maskHint({245, 150}));
              }},
         // 2 -> 3: the steamer; the towel stops 60 left of its home.
@@ -105,7 +105,7 @@ spa::SpaDesign makeDesign() {
          .in = {{kCucumberPlate}, {kSliceLeft, 0, true}, {kSliceRight, 0, true}},
          .arrived =
              [](SpaScene& s) {
-                 s.panelTools[kCucumberPlate]->setOpacity(game::kMarker);
+                 s.panelTool(kCucumberPlate)->setOpacity(game::kMarker);
                  s.stepCount = 0;
              }},
         // 4 -> 5: the third mask.
@@ -113,7 +113,7 @@ spa::SpaDesign makeDesign() {
          .in = {{kShower, 768}, {kTowel, 768}, {kThirdBowl}, {kThirdBrush, 0, true}},
          .arrived =
              [](SpaScene& s) {
-                 s.panelTools[kThirdBowl]->setOpacity(game::kMarker);
+                 s.panelTool(kThirdBowl)->setOpacity(game::kMarker);
                  s.needSnapshot = true;
                  s.showHint(maskHint({225, 150}));
              }},
@@ -153,9 +153,9 @@ bool GroomSpa::init() {
     createBody();
     buildPanel(0);
     // Page 0: the trimmer and the ear-hair remover.
-    panelTools[kTrimmer]->setPosition(homePositions[kTrimmer]);
-    panelTools[kEarRemover]->setPosition(homePositions[kEarRemover]);
-    panelTools[kTrimmer]->setOpacity(game::kArmed);
+    panelTool(kTrimmer)->setPosition(home(kTrimmer));
+    panelTool(kEarRemover)->setPosition(home(kEarRemover));
+    panelTool(kTrimmer)->setOpacity(game::kArmed);
     showHint(kBeardHint);
     finishSetup();
     return true;
@@ -182,11 +182,11 @@ void GroomSpa::createBody() {
 
 void GroomSpa::HaldiDone() {
     pasteBowl = nullptr;  // the popup removes itself right after this call
-    for (int i : {kMaskBowl, kShower, kTowel}) panelTools[i]->runAction(eng::MoveBy::create(1, {-768, 0}));
-    panelTools[kMaskBrush]->runAction(eng::Sequence::create(
+    for (int i : {kMaskBowl, kShower, kTowel}) panelTool(i)->runAction(eng::MoveBy::create(1, {-768, 0}));
+    panelTool(kMaskBrush)->runAction(eng::Sequence::create(
         eng::MoveBy::create(1, {-768, 0}), eng::CallFunc::create([this] {
-            panelTools[kMaskBowl]->setOpacity(game::kMarker);
-            panelTools[kMaskBrush]->setOpacity(game::kArmed);
+            panelTool(kMaskBowl)->setOpacity(game::kMarker);
+            panelTool(kMaskBrush)->setOpacity(game::kArmed);
             showHint(maskHint({259, 159}));
         })));
 }
@@ -233,7 +233,7 @@ void registerGroomSpaScript() {
         game::PlayScript s;
         auto* scene = dynamic_cast<GroomSpa*>(spa::runningSpa());
         if (!scene) return s;
-        auto home = [scene](int i) { return scene->homePositions[i]; };
+        auto home = [scene](int i) { return scene->home(i); };
         std::vector<eng::Vec2> drops = spa::dropPlaces(*scene);
         std::vector<eng::Vec2> ears;
         for (eng::Sprite* h : scene->earHairs) ears.push_back(h->position());

@@ -141,12 +141,14 @@ void PasteBowl::addBowl() {
 }
 
 void PasteBowl::addTools() {
+    eng::Sprite* onTable[kToolCount];
     for (int i = 0; i < kToolCount; ++i) {
-        bowlTools[i] = createSprite(this, kToolFiles[i], design_.tools[i].resolve());
-        bowlTools[i]->setScale(design_.toolScale);
-        bowlTools[i]->setOpacity(i == 0 ? game::kArmed : game::kDone);
+        onTable[i] = createSprite(this, kToolFiles[i], design_.tools[i].resolve());
+        onTable[i]->setScale(design_.toolScale);
+        onTable[i]->setOpacity(i == 0 ? game::kArmed : game::kDone);
     }
-    for (int i = 0; i < kToolCount; ++i) heldTools[i] = createSprite(this, kToolFiles[i], game::kParkPosition);
+    // Slots are the tool numbers; slot 0 stays empty.
+    for (int n = 1; n <= kToolCount; ++n) tools.set(n, onTable[n - 1], createSprite(this, kToolFiles[n - 1], game::kParkPosition));
 }
 
 void PasteBowl::addPourPoses() {
@@ -216,18 +218,14 @@ bool PasteBowl::pickMixer() {
 
 bool PasteBowl::pickTool() {
     if (activeTool != 0) return false;
-    for (int n = 1; n <= kToolCount; ++n) {
-        eng::Sprite* tool = bowlTools[n - 1];
-        if (!game::inside(tool, touchPoint) || !game::armed(tool) || !game::notBusy(tool)) continue;
-        hintHand->setScale(0);
-        tapSound();
-        SimpleEffect(tool);
-        activeTool = n;
-        tool->setVisible(false);
-        heldTools[n - 1]->setPosition(touchPoint);
-        return true;
-    }
-    return false;
+    int n = tools.pick(touchPoint, {1, 2, 3}, true);
+    if (n < 0) return false;
+    hintHand->setScale(0);
+    tapSound();
+    SimpleEffect(bowlTool(n));
+    activeTool = n;
+    tools.take(n, touchPoint);
+    return true;
 }
 
 // ---- moving ----
@@ -257,8 +255,8 @@ void PasteBowl::stir(eng::Vec2 p) {
 
 void PasteBowl::moveHeldTool(eng::Vec2 p) {
     int tool = activeTool;
-    eng::Sprite* copy = heldTools[tool - 1];
-    copy->setPosition(p.x, p.y + kHeldToolLift);
+    eng::Sprite* copy = heldTool(tool);
+    tools.follow(tool, {p.x, p.y + kHeldToolLift});
     if (!game::inside(copy, design_.dropPoints[tool - 1]) || copy->opacity() != game::kArmed) return;
     if (tool == 3) {
         putSpoonIn();
@@ -268,7 +266,7 @@ void PasteBowl::moveHeldTool(eng::Vec2 p) {
 }
 
 void PasteBowl::startPour(int tool) {
-    eng::Sprite* copy = heldTools[tool - 1];
+    eng::Sprite* copy = heldTool(tool);
     eng::Sprite* pose = tool == 1 ? pourPose1 : pourPose2;
     activeTool = 0;
     touchStop(kPourLockSeconds);
@@ -289,10 +287,10 @@ void PasteBowl::startPour(int tool) {
             eng::AudioEngine::get().stopEffect(pourSound);
             finishPour(tool);
         }),
-        eng::MoveTo::create(kToolReturnSeconds, toolPosition(tool)), eng::CallFunc::create([this, tool] {
-            heldTools[tool - 1]->setPosition(game::kParkPosition);
-            bowlTools[tool - 1]->setVisible(true);
-            bowlTools[tool]->setOpacity(game::kArmed);
+        eng::MoveTo::create(kToolReturnSeconds, tools.home(tool)), eng::CallFunc::create([this, tool] {
+            tools.park(tool);
+            bowlTool(tool)->setVisible(true);
+            bowlTool(tool + 1)->setOpacity(game::kArmed);
             HintShow(tool + 1);
         })));
 }
@@ -308,13 +306,13 @@ void PasteBowl::finishPour(int tool) {
         pourPose2->setVisible(false);
         waterParticle->stopSystem();
     }
-    heldTools[tool - 1]->setOpacity(game::kMarker);
-    bowlTools[tool - 1]->setOpacity(game::kDone);
+    heldTool(tool)->setOpacity(game::kMarker);
+    tools.dim(tool);
 }
 
 void PasteBowl::putSpoonIn() {
     activeTool = 0;
-    heldTools[2]->setVisible(false);
+    heldTool(3)->setVisible(false);
     mixer->setVisible(true);
     playSound("put sound.mp3");
     HintShow(4);
@@ -327,14 +325,14 @@ void PasteBowl::pasteDone() {
     appriciation();
     particleSound();
     mixer->setVisible(false);
-    eng::Sprite* spoon = heldTools[2];
+    eng::Sprite* spoon = heldTool(3);
     spoon->setPosition(mixer->position());
     spoon->setVisible(true);
     spoon->runAction(eng::Sequence::create(
-        eng::MoveTo::create(kToolReturnSeconds, toolPosition(3)), eng::CallFunc::create([this] {
-            bowlTools[2]->setOpacity(game::kDone);
-            bowlTools[2]->setVisible(true);
-            heldTools[2]->setPosition(game::kParkPosition);
+        eng::MoveTo::create(kToolReturnSeconds, tools.home(3)), eng::CallFunc::create([this] {
+            tools.dim(3);
+            bowlTool(3)->setVisible(true);
+            tools.park(3);
             completionCelebration({});
         }),
         eng::DelayTime::create(kDoneToHostSeconds), eng::CallFunc::create([this] {
@@ -356,13 +354,7 @@ void PasteBowl::onTouchEnded(const eng::Touch& t) {
     }
 }
 
-void PasteBowl::returnHeldTool(int tool) {
-    heldTools[tool - 1]->runAction(eng::Sequence::create(
-        eng::MoveTo::create(kToolReturnSeconds, toolPosition(tool)), eng::CallFunc::create([this, tool] {
-            heldTools[tool - 1]->setPosition(game::kParkPosition);
-            bowlTools[tool - 1]->setVisible(true);
-        })));
-}
+void PasteBowl::returnHeldTool(int tool) { tools.flyBack(tool, kToolReturnSeconds); }
 
 // ---- the built-in player ----
 
@@ -386,7 +378,7 @@ std::function<bool()> whenBowl(std::function<bool(PasteBowl&)> ready) {
 
 std::function<bool()> whenToolUsable(int tool) {
     return whenBowl([tool](PasteBowl& bowl) {
-        eng::Sprite* s = bowl.bowlTools[tool - 1];
+        eng::Sprite* s = bowl.bowlTool(tool);
         return bowl.activeTool == 0 && game::armed(s) && game::notBusy(s);
     });
 }

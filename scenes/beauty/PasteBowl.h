@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/SceneKit.h"
+#include "app/ToolPanel.h"
 
 namespace eng {
 class Sprite;
@@ -91,8 +92,10 @@ public:
     eng::Sprite* pasteLayers[2] = {};  // the dry powder, the wet paste
     eng::Sprite* mixer = nullptr;      // the spoon standing in the bowl
     eng::Sprite* bowlFront = nullptr;
-    eng::Sprite* bowlTools[kToolCount] = {};
-    eng::Sprite* heldTools[kToolCount] = {};
+    // The tools by their number, 1-3: on the bowl's table, and the copy held while carried.
+    eng::Sprite* bowlTool(int n) const { return tools.panelSprite(n); }
+    eng::Sprite* heldTool(int n) const { return tools.heldSprite(n); }
+    game::ToolPanel tools;
     eng::Sprite* pourPose1 = nullptr;
     eng::Sprite* pourStream = nullptr;
     eng::Sprite* pourPose2 = nullptr;
@@ -116,7 +119,6 @@ private:
     void pasteDone();
     void returnHeldTool(int tool);
 
-    eng::Vec2 toolPosition(int tool) const { return design_.tools[tool - 1].resolve(); }
 
     const PasteBowlDesign& design_;
     game::PasteHost* host_;

@@ -124,7 +124,7 @@ void SpaScene::addTools() {
         eng::Sprite* held = createSprite(this, t.heldFile, game::kParkPosition);
         held->setAnchorPoint(t.heldAnchor);
         held->setRotation(t.heldRotation);
-        tools.set(i, panelTools[i], held);
+        tools.set(i, panelTool(i), held);
     }
 }
 
@@ -165,8 +165,8 @@ void SpaScene::finishSetup() {
 
 void SpaScene::stowTools(int firstOffscreen) {
     for (int i = 0; i < tools.size(); ++i) {
-        panelTools[i]->setOpacity(game::kDone);
-        if (i >= firstOffscreen) panelTools[i]->setPosition(slid(i, kSlideX));
+        panelTool(i)->setOpacity(game::kDone);
+        if (i >= firstOffscreen) panelTool(i)->setPosition(slid(i, kSlideX));
     }
 }
 
@@ -179,7 +179,7 @@ void SpaScene::adjustShortScreen() {
         n->setPositionY(n->position().y + kShortScreenShift);
 }
 
-eng::Vec2 SpaScene::slid(int tool, float dx) const { return homePositions[tool] + eng::Vec2{dx, 0}; }
+eng::Vec2 SpaScene::slid(int tool, float dx) const { return home(tool) + eng::Vec2{dx, 0}; }
 
 // ---------------------------------------------------------------- hint hand
 
@@ -274,8 +274,8 @@ void SpaScene::masking() {
     if (coverage.stroke(touchPoint, {spa::kStampScale, true, held.stampOffset}) > 0) hintHand->setVisible(false);
     // The point the measure is about to take (the first under the hit box), for the trimmer's clippings.
     eng::Rect box = probe->boundingBox();
-    auto under = std::find_if(tracePoints.begin(), tracePoints.end(), [&](eng::Vec2 p) { return box.containsPoint(p); });
-    eng::Vec2 taken = under != tracePoints.end() ? *under : eng::Vec2{};
+    auto under = std::find_if(coverage.tracePoints.begin(), coverage.tracePoints.end(), [&](eng::Vec2 p) { return box.containsPoint(p); });
+    eng::Vec2 taken = under != coverage.tracePoints.end() ? *under : eng::Vec2{};
     auto result = coverage.measure();
     if (result == game::BrushCoverage::Result::Nothing) return;
     if (held.role == Role::Trimmer) {
@@ -297,7 +297,7 @@ void SpaScene::revealDone(int t) {
     tools.dim(t);
     if (done.bowl >= 0) tools.dim(done.bowl);
     tools.flyBack(t, kStepReturnSeconds);
-    if (done.next >= 0) panelTools[done.next]->setOpacity(game::kArmed);
+    if (done.next >= 0) panelTool(done.next)->setOpacity(game::kArmed);
     if (done.role == Role::Shower) {
         if (showerParticle) showerParticle->setVisible(false);
         showAllDrops();
@@ -354,7 +354,7 @@ void SpaScene::towelDone() {
 void SpaScene::steaming() {
     if (activeTool < 0 || activeTool >= toolCount()) return;
     // Nothing counts while no tool is held: tool 0 is never at 255 by then.
-    if (!design_.faceRect.containsPoint(probe->position()) || panelTools[activeTool]->opacity() != game::kArmed) return;
+    if (!design_.faceRect.containsPoint(probe->position()) || panelTool(activeTool)->opacity() != game::kArmed) return;
     if (steamCount >= spa::kSteamLimit) {
         steamDone();
         return;
@@ -509,7 +509,7 @@ void waitForTool(game::PlayScript& s, int index, double timeout) {
         [index] {
             SpaScene* spa = runningSpa();
             if (!spa || index >= spa->toolCount()) return false;
-            eng::Sprite* t = spa->panelTools[index];
+            eng::Sprite* t = spa->panelTool(index);
             return spa->activeTool == 0 && spa->touchListener && spa->touchListener->isEnabled() && game::armed(t) &&
                    game::notBusy(t);
         },

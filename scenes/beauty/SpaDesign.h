@@ -155,11 +155,10 @@ public:
 
     game::BrushCoverage coverage;  // the canvas, the probe, the check points and where the last stroke ended
     game::ToolPanel tools;
-    std::vector<eng::Sprite*>& panelTools = tools.panelTools;
-    std::vector<eng::Sprite*>& heldTools = tools.heldTools;
-    std::vector<eng::Vec2>& homePositions = tools.homePositions;
-    std::vector<eng::Vec2>& tracePoints = coverage.tracePoints;
-    eng::Vec2& lastPoint = coverage.lastPoint;
+    eng::Sprite* panelTool(int index) const { return tools.panelSprite(index); }
+    eng::Sprite* heldTool(int index) const { return tools.heldSprite(index); }
+    eng::Vec2 home(int index) const { return tools.home(index); }
+    const std::vector<eng::Vec2>& tracePoints() const { return coverage.tracePoints; }
 
     int activeTool = 0;
     int panelPage = 0;

@@ -24,24 +24,24 @@ const std::vector<eng::Vec2>& points() { return spa::faceSpaCheckPoints(); }
 // Rubs with the held tool along the check points (one move event each) until `enough` removals happened.
 void rubPoints(Bride& b, int tool, size_t removals) {
     eng::Vec2 offset = b.spa->tool(tool).probeOffset;
-    size_t start = b.spa->tracePoints.size();
-    for (int round = 0; round < 4 && start - b.spa->tracePoints.size() < removals && b.spa->activeTool == tool; ++round)
+    size_t start = b.spa->tracePoints().size();
+    for (int round = 0; round < 4 && start - b.spa->tracePoints().size() < removals && b.spa->activeTool == tool; ++round)
         for (eng::Vec2 p : points()) {
-            if (start - b.spa->tracePoints.size() >= removals || b.spa->activeTool != tool) break;
+            if (start - b.spa->tracePoints().size() >= removals || b.spa->activeTool != tool) break;
             b.move(p - offset);
         }
 }
 
 bool anyPanelToolHidden(const Bride& b) {
     for (int i = 0; i < b.spa->toolCount(); ++i)
-        if (b.spa->tool(i).heldFile && !b.spa->panelTools[i]->isVisible()) return true;
+        if (b.spa->tool(i).heldFile && !b.spa->panelTool(i)->isVisible()) return true;
     return false;
 }
 
 // The first page done and gone: its tools slid out to the left, dimmed.
 void pastPageOne(Bride& b) {
     for (int i = kMaskBowl; i <= kTowel; ++i) {
-        b.tool(i)->setPosition(b.spa->homePositions[i] - eng::Vec2{768, 0});
+        b.tool(i)->setPosition(b.spa->home(i) - eng::Vec2{768, 0});
         b.tool(i)->setOpacity(game::kDone);
     }
 }
@@ -72,10 +72,10 @@ TEST(FaceSpaStart, ThePopupOpensFirstAndNothingOnThePanelAnswersUntilThePasteIsR
     for (int i = 0; i < b.spa->toolCount(); ++i) {
         SCOPED_TRACE(i);
         if (i > kMaskBrush) EXPECT_EQ(b.tool(i)->opacity(), game::kDone);
-        if (i >= kRoseBowl) EXPECT_EQ(b.tool(i)->position().x, b.spa->homePositions[i].x + 768) << "waits off screen";
-        b.down(b.spa->homePositions[i]);
-        b.move(b.spa->homePositions[i] + eng::Vec2{0, 200});
-        b.up(b.spa->homePositions[i] + eng::Vec2{0, 200});
+        if (i >= kRoseBowl) EXPECT_EQ(b.tool(i)->position().x, b.spa->home(i).x + 768) << "waits off screen";
+        b.down(b.spa->home(i));
+        b.move(b.spa->home(i) + eng::Vec2{0, 200});
+        b.up(b.spa->home(i) + eng::Vec2{0, 200});
         EXPECT_EQ(b.spa->activeTool, 0);
         EXPECT_FALSE(anyPanelToolHidden(b));
     }
@@ -84,7 +84,7 @@ TEST(FaceSpaStart, ThePopupOpensFirstAndNothingOnThePanelAnswersUntilThePasteIsR
     EXPECT_EQ(b.tool(kMaskBowl)->opacity(), game::kArmed);
     EXPECT_EQ(b.tool(kMaskBrush)->opacity(), game::kArmed);
     EXPECT_TRUE(b.spa->hintHand->isVisible());
-    b.down(b.spa->homePositions[kMaskBrush]);
+    b.down(b.spa->home(kMaskBrush));
     EXPECT_EQ(b.spa->activeTool, kMaskBrush);
     EXPECT_FALSE(b.tool(kMaskBrush)->isVisible());
     EXPECT_TRUE(b.spa->eyeLids->isVisible());
@@ -112,11 +112,11 @@ TEST(FaceSpaPick, OnlyAVisibleToolAt255IsPickedAndAFailedPickMakesTheWholeTouchI
         b.arm(kTowel);
         b.tool(kTowel)->setOpacity(c.opacity);
         b.tool(kTowel)->setVisible(c.visible);
-        eng::Vec2 home = b.spa->homePositions[kTowel];
+        eng::Vec2 home = b.spa->home(kTowel);
         b.down(home);
         EXPECT_EQ(b.spa->activeTool, c.picked ? kTowel : 0);
         b.move(home + eng::Vec2{-100, 300});
-        eng::Vec2 held = b.spa->heldTools[kTowel]->position();
+        eng::Vec2 held = b.spa->heldTool(kTowel)->position();
         if (c.picked) {
             EXPECT_EQ(held, (home + eng::Vec2{-100, 370}));
             EXPECT_EQ(b.spa->probe->position(), (home + eng::Vec2{-100, 370}));
@@ -133,7 +133,7 @@ TEST(FaceSpaPick, TheMaskBowlAt255IsNeverPickedEvenWhereNoOtherToolLies) {
     Bride b(10);
     b.skipPaste();
     ASSERT_EQ(b.tool(kMaskBowl)->opacity(), game::kArmed);
-    eng::Vec2 bowlOnly = b.spa->homePositions[kMaskBowl] + eng::Vec2{-50, 0};  // left of the brush
+    eng::Vec2 bowlOnly = b.spa->home(kMaskBowl) + eng::Vec2{-50, 0};  // left of the brush
     ASSERT_TRUE(game::inside(b.tool(kMaskBowl), bowlOnly));
     ASSERT_FALSE(game::inside(b.tool(kMaskBrush), bowlOnly));
     b.down(bowlOnly);
@@ -146,28 +146,28 @@ TEST(FaceSpaPick, TheMaskBowlAt255IsNeverPickedEvenWhereNoOtherToolLies) {
 TEST(FaceSpaReveal, AToolPutDownHalfWayKeepsItsCanvasAndPointsAndGoesOnWithoutANewSnapshot) {
     Bride b(10);
     b.skipPaste();
-    b.down(b.spa->homePositions[kMaskBrush]);
-    ASSERT_EQ(b.spa->tracePoints.size(), 36u);
+    b.down(b.spa->home(kMaskBrush));
+    ASSERT_EQ(b.spa->tracePoints().size(), 36u);
     EXPECT_FALSE(b.spa->needSnapshot);
     EXPECT_TRUE(b.spa->maskLayer->isVisible());
     eng::Vec2 spot = {371, 652};  // on the nose, a check point
     EXPECT_GT(b.canvasAlpha(spot), 200) << "the snapshot covers the face";
     rubPoints(b, kMaskBrush, 10);
-    size_t left = b.spa->tracePoints.size();
+    size_t left = b.spa->tracePoints().size();
     EXPECT_EQ(left, 26u);
     b.up(points()[9]);
     EXPECT_EQ(b.spa->activeTool, 0);
     EXPECT_FALSE(b.spa->eyeLids->isVisible());
     b.settle();
     EXPECT_TRUE(b.tool(kMaskBrush)->isVisible());
-    EXPECT_EQ(b.spa->heldTools[kMaskBrush]->position(), game::kParkPosition);
-    EXPECT_EQ(b.spa->tracePoints.size(), left);
+    EXPECT_EQ(b.spa->heldTool(kMaskBrush)->position(), game::kParkPosition);
+    EXPECT_EQ(b.spa->tracePoints().size(), left);
     uint8_t rubbed = b.canvasAlpha(points()[0]);
     EXPECT_LT(rubbed, 60) << "the first check point was rubbed";
 
-    b.down(b.spa->homePositions[kMaskBrush]);
+    b.down(b.spa->home(kMaskBrush));
     EXPECT_EQ(b.spa->activeTool, kMaskBrush);
-    EXPECT_EQ(b.spa->tracePoints.size(), left) << "no new check points";
+    EXPECT_EQ(b.spa->tracePoints().size(), left) << "no new check points";
     EXPECT_EQ(b.canvasAlpha(points()[0]), rubbed) << "no new snapshot over the rubbed canvas";
     rubPoints(b, kMaskBrush, 36);
     EXPECT_EQ(b.spa->activeTool, 0) << "the step completed";
@@ -176,10 +176,10 @@ TEST(FaceSpaReveal, AToolPutDownHalfWayKeepsItsCanvasAndPointsAndGoesOnWithoutAN
 TEST(FaceSpaReveal, MaskThenShowerThenTowelAsTheStepsHandOver) {
     Bride b(10);
     b.skipPaste();
-    b.down(b.spa->homePositions[kMaskBrush]);
+    b.down(b.spa->home(kMaskBrush));
     rubPoints(b, kMaskBrush, 28);
     // At most eight points left: the step is complete.
-    EXPECT_TRUE(b.spa->tracePoints.empty());
+    EXPECT_TRUE(b.spa->tracePoints().empty());
     EXPECT_EQ(b.spa->activeTool, 0);
     EXPECT_TRUE(b.spa->needSnapshot);
     EXPECT_EQ(b.canvasAlpha({371, 652}), 0) << "the canvas is cleared: the whole mask shows";
@@ -192,7 +192,7 @@ TEST(FaceSpaReveal, MaskThenShowerThenTowelAsTheStepsHandOver) {
     EXPECT_TRUE(b.tool(kMaskBrush)->isVisible());
 
     // The shower washes the mask off and reveals at most one drop per move.
-    b.down(b.spa->homePositions[kShower]);
+    b.down(b.spa->home(kShower));
     ASSERT_EQ(b.spa->activeTool, kShower);
     EXPECT_FALSE(b.spa->maskLayer->isVisible());
     EXPECT_TRUE(b.spa->showerParticle->isVisible());
@@ -222,7 +222,7 @@ TEST(FaceSpaTowel, TheStepCompletesOnTheWipeThatLeavesTwoDropsAndThenTurnsThePag
     for (eng::Sprite* d : b.spa->waterDrops) d->setOpacity(255);
     b.spa->stepCount = 26;
     b.arm(kTowel);
-    b.down(b.spa->homePositions[kTowel]);
+    b.down(b.spa->home(kTowel));
     ASSERT_EQ(b.spa->activeTool, kTowel);
     int wipes = 0;
     eng::Vec2 offset = b.spa->tool(kTowel).probeOffset;
@@ -283,7 +283,7 @@ TEST(FaceSpaSteam, CountsOnlyWhileHeldWithItsHitPointInsideTheFaceAndKeepsTheCou
             SCOPED_TRACE(s.what);
             if (s.held && !holding) {
                 b.settle();
-                b.down(b.spa->homePositions[tool]);
+                b.down(b.spa->home(tool));
                 ASSERT_EQ(b.spa->activeTool, tool);
                 holding = true;
             }
@@ -350,11 +350,11 @@ TEST(FaceSpaSteam, TheSprayEndsTheLevelAndNothingIsUsableAfterwards) {
     b.g.seconds(1.2);
     for (int i = kMaskBrush; i < b.spa->toolCount(); ++i) {
         SCOPED_TRACE(i);
-        b.down(b.spa->homePositions[i]);
+        b.down(b.spa->home(i));
         EXPECT_EQ(b.spa->activeTool, 0);
-        b.up(b.spa->homePositions[i]);
+        b.up(b.spa->home(i));
     }
-    EXPECT_EQ(b.tool(kSpray)->position().x, b.spa->homePositions[kSpray].x - 768);
+    EXPECT_EQ(b.tool(kSpray)->position().x, b.spa->home(kSpray).x - 768);
 }
 
 // ---------------------------------------------------------------- cucumbers
@@ -377,7 +377,7 @@ TEST(FaceSpaCucumber, ASliceAwayFromTheEyesFliesBackAndAnEyeTakesOnlyOneSlice) {
     EXPECT_TRUE(b.spa->eyeCucumbers[0]->isVisible());
     EXPECT_EQ(b.spa->activeTool, 0);
     EXPECT_FALSE(b.tool(kSliceLeft)->isVisible()) << "it lies on the eye now";
-    EXPECT_EQ(b.spa->heldTools[kSliceLeft]->position(), game::kParkPosition);
+    EXPECT_EQ(b.spa->heldTool(kSliceLeft)->position(), game::kParkPosition);
     b.up(leftEye);
     EXPECT_TRUE(b.spa->eyeLids->isVisible()) << "the eyes stay closed under the slice";
 
@@ -405,7 +405,7 @@ TEST(FaceSpaPluck, EightHairsOneByOneThenTheSpray) {
     b.skipPaste();
     pastPageOne(b);
     b.arm(kTweezers);
-    b.down(b.spa->homePositions[kTweezers]);
+    b.down(b.spa->home(kTweezers));
     eng::Vec2 offset = b.spa->tool(kTweezers).probeOffset;
     for (size_t i = 0; i < b.spa->strayHairs.size(); ++i) {
         SCOPED_TRACE(i);
@@ -434,7 +434,7 @@ TEST(FaceSpaPluck, AHairAlreadyPluckedNeverCountsAgain) {
     auto& hairs = b.spa->strayHairs;
     for (size_t i = 1; i < hairs.size(); ++i) hairs[i]->setOpacity(game::kDone);
     b.spa->stepCount = 7;
-    b.down(b.spa->homePositions[kTweezers]);
+    b.down(b.spa->home(kTweezers));
     eng::Vec2 offset = b.spa->tool(kTweezers).probeOffset;
     for (size_t i = 1; i < hairs.size(); ++i) {
         SCOPED_TRACE(i);
@@ -483,7 +483,7 @@ TEST(FaceSpaPages, EachPageChangeSlidesItsToolsAndArmsTheNextStep) {
         }
         for (auto& a : c.in)
             if (std::find(c.out.begin(), c.out.end(), a.tool) == c.out.end()) {
-                b.tool(a.tool)->setPosition(b.spa->homePositions[a.tool] + eng::Vec2{768, 0});
+                b.tool(a.tool)->setPosition(b.spa->home(a.tool) + eng::Vec2{768, 0});
                 b.tool(a.tool)->setOpacity(game::kDone);
             }
         std::vector<eng::Vec2> before;
@@ -497,7 +497,7 @@ TEST(FaceSpaPages, EachPageChangeSlidesItsToolsAndArmsTheNextStep) {
         b.g.seconds(1.2);
         for (auto& a : c.in) {
             SCOPED_TRACE(a.tool);
-            EXPECT_NEAR(b.tool(a.tool)->position().x, b.spa->homePositions[a.tool].x + a.dx, 0.01);
+            EXPECT_NEAR(b.tool(a.tool)->position().x, b.spa->home(a.tool).x + a.dx, 0.01);
             EXPECT_EQ(b.tool(a.tool)->opacity(), a.opacity);
         }
         EXPECT_EQ(b.spa->hintHand->isVisible(), c.from == 1) << "the mask hint returns with page 2";
@@ -512,7 +512,7 @@ TEST(FaceSpaSound, ARubSoundRestartsAtMostOncePerGuardAndALoopStopsOnRelease) {
     b.skipPaste();
     auto& audio = eng::AudioEngine::get();
     audio.clearRecentCalls();
-    b.down(b.spa->homePositions[kMaskBrush]);
+    b.down(b.spa->home(kMaskBrush));
     for (int i = 0; i < 30; ++i) b.move({300.f + i, 300});  // half a second of rubbing below the face
     EXPECT_EQ(callsOf("Mask Spread.mp3"), 1);
     b.g.seconds(0.6);
@@ -523,13 +523,13 @@ TEST(FaceSpaSound, ARubSoundRestartsAtMostOncePerGuardAndALoopStopsOnRelease) {
 
     audio.clearRecentCalls();
     b.arm(kShower);
-    b.down(b.spa->homePositions[kShower]);
+    b.down(b.spa->home(kShower));
     auto calls = audio.recentCalls();
     auto loop = std::find_if(calls.begin(), calls.end(), [](auto& c) { return c.name == "Shower.mp3"; });
     ASSERT_NE(loop, calls.end());
     EXPECT_TRUE(loop->loop);
     EXPECT_EQ(b.spa->soundId, loop->id);
-    b.up(b.spa->homePositions[kShower]);
+    b.up(b.spa->home(kShower));
     EXPECT_FALSE(audio.isEffectPlaying(loop->id));
 }
 
@@ -548,7 +548,7 @@ TEST(FaceSpaLayout, TheShortScreenMovesTheSceneDownUnderATallerBackgroundAndKeep
         EXPECT_EQ(b.spa->position().y, s.compact ? -100.f : 0.f);
         EXPECT_FLOAT_EQ(b.spa->background->scaleY(), s.compact ? 1.2f : bgS);
         EXPECT_EQ(b.spa->panel->position().y, 226.f + s.offset);
-        EXPECT_EQ(b.spa->homePositions[kTowel], (eng::Vec2{654, 195.f + s.offset}));
+        EXPECT_EQ(b.spa->home(kTowel), (eng::Vec2{654, 195.f + s.offset}));
         // The HUD's buttons are where a HUD on an unshifted layer puts them.
         CommonClass* hud = b.spa->hud;
         for (eng::Sprite* button : {hud->levelButton, hud->nextButton}) {

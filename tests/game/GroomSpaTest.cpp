@@ -30,7 +30,7 @@ void rubUntilDone(Groom& m, int tool, const std::vector<eng::Vec2>& targets) {
 }
 
 bool hasPoint(const Groom& m, eng::Vec2 p) {
-    return std::find(m.spa->tracePoints.begin(), m.spa->tracePoints.end(), p) != m.spa->tracePoints.end();
+    return std::find(m.spa->tracePoints().begin(), m.spa->tracePoints().end(), p) != m.spa->tracePoints().end();
 }
 
 int clippingBursts(const Groom& m) {
@@ -42,8 +42,8 @@ int clippingBursts(const Groom& m) {
 
 // The routine up to the paste: the panel's first page is in and the paste is ready.
 void toThePaste(Groom& m) {
-    m.spa->panelTools[kTrimmer]->setPosition(m.spa->homePositions[kTrimmer] - eng::Vec2{768, 0});
-    m.spa->panelTools[kEarRemover]->setPosition(m.spa->homePositions[kEarRemover] - eng::Vec2{768, 0});
+    m.spa->panelTool(kTrimmer)->setPosition(m.spa->home(kTrimmer) - eng::Vec2{768, 0});
+    m.spa->panelTool(kEarRemover)->setPosition(m.spa->home(kEarRemover) - eng::Vec2{768, 0});
     m.spa->beard->setVisible(false);
     m.skipPaste();
     m.g.seconds(1.1);
@@ -60,7 +60,7 @@ TEST(GroomSpaStart, OnlyTheTrimmerIsUsableAndTheClosedPasteBowlCannotBeTouched) 
     for (int i = 0; i < m.spa->toolCount(); ++i) {
         SCOPED_TRACE(i);
         bool onPage = i == kTrimmer || i == kEarRemover;
-        EXPECT_EQ(m.tool(i)->position().x, m.spa->homePositions[i].x + (onPage ? 0 : 768));
+        EXPECT_EQ(m.tool(i)->position().x, m.spa->home(i).x + (onPage ? 0 : 768));
         EXPECT_EQ(m.tool(i)->opacity(), i == kTrimmer ? game::kArmed : game::kDone);
     }
     EXPECT_TRUE(m.spa->hintHand->isVisible());
@@ -79,15 +79,15 @@ TEST(GroomSpaStart, OnlyTheTrimmerIsUsableAndTheClosedPasteBowlCannotBeTouched) 
         m.move(at + eng::Vec2{0, 300});
         m.up(at + eng::Vec2{0, 300});
         EXPECT_EQ(bowl->activeTool, 0);
-        EXPECT_TRUE(bowl->bowlTools[t]->isVisible());
+        EXPECT_TRUE(bowl->bowlTool(t + 1)->isVisible());
     }
-    m.down(m.spa->homePositions[kEarRemover]);
+    m.down(m.spa->home(kEarRemover));
     EXPECT_EQ(m.spa->activeTool, 0) << "the ear-hair remover waits for the shave";
-    m.up(m.spa->homePositions[kEarRemover]);
+    m.up(m.spa->home(kEarRemover));
     m.g.seconds(0.3);
-    m.down(m.spa->homePositions[kTrimmer]);
+    m.down(m.spa->home(kTrimmer));
     EXPECT_EQ(m.spa->activeTool, kTrimmer);
-    EXPECT_EQ(m.spa->tracePoints, spa::groomBeardPoints());
+    EXPECT_EQ(m.spa->tracePoints(), spa::groomBeardPoints());
     EXPECT_FALSE(m.spa->beard->isVisible()) << "the stubble now lives only on the canvas";
 }
 
@@ -108,7 +108,7 @@ TEST(GroomSpaBeard, TheHitBoxRides40AboveTheTrailSoOnlyTheBoxTakesAPoint) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         Groom m(8);
-        m.down(m.spa->homePositions[kTrimmer]);
+        m.down(m.spa->home(kTrimmer));
         uint8_t before = m.canvasAlpha(chin);
         ASSERT_GT(before, 200);
         int bursts = clippingBursts(m);
@@ -124,17 +124,17 @@ TEST(GroomSpaBeard, TheHitBoxRides40AboveTheTrailSoOnlyTheBoxTakesAPoint) {
 
 TEST(GroomSpaBeard, TheShaveEndsAtFourPointsAndHandsOverToTheEarHairs) {
     Groom m(8);
-    m.down(m.spa->homePositions[kTrimmer]);
+    m.down(m.spa->home(kTrimmer));
     size_t removed = 0;
     eng::Vec2 offset = m.spa->tool(kTrimmer).probeOffset;
     for (int round = 0; round < 4 && m.spa->activeTool == kTrimmer; ++round)
         for (eng::Vec2 p : spa::groomBeardPoints()) {
             if (m.spa->activeTool != kTrimmer) break;
-            size_t left = m.spa->tracePoints.size();
+            size_t left = m.spa->tracePoints().size();
             m.move(p - offset);
             if (m.spa->activeTool == kTrimmer) {
-                EXPECT_LE(left - m.spa->tracePoints.size(), 1u);
-                removed += left - m.spa->tracePoints.size();
+                EXPECT_LE(left - m.spa->tracePoints().size(), 1u);
+                removed += left - m.spa->tracePoints().size();
             } else {
                 ++removed;
             }
@@ -152,7 +152,7 @@ TEST(GroomSpaBeard, TheShaveEndsAtFourPointsAndHandsOverToTheEarHairs) {
 TEST(GroomSpaEars, TwoEarHairsOpenThePasteBowlWhoseReadyPasteBringsTheFirstPage) {
     Groom m(8);
     m.arm(kEarRemover);
-    m.down(m.spa->homePositions[kEarRemover]);
+    m.down(m.spa->home(kEarRemover));
     ASSERT_EQ(m.spa->activeTool, kEarRemover);
     EXPECT_FALSE(m.spa->hintHand->isVisible());
     eng::Vec2 offset = m.spa->tool(kEarRemover).probeOffset;
@@ -173,14 +173,14 @@ TEST(GroomSpaEars, TwoEarHairsOpenThePasteBowlWhoseReadyPasteBringsTheFirstPage)
     EXPECT_EQ(bowl->scale(), 0.f);
     m.g.seconds(0.5);
     EXPECT_FLOAT_EQ(bowl->scale(), 1.f) << "the popup pops open once the page has gone";
-    EXPECT_EQ(m.tool(kTrimmer)->position().x, m.spa->homePositions[kTrimmer].x - 768);
+    EXPECT_EQ(m.tool(kTrimmer)->position().x, m.spa->home(kTrimmer).x - 768);
 
     // The paste is ready: the first page slides in, and the brush is usable once it has arrived.
     m.skipPaste();
-    for (int i = kMaskBowl; i <= kTowel; ++i) EXPECT_GT(m.tool(i)->position().x, m.spa->homePositions[i].x + 700);
+    for (int i = kMaskBowl; i <= kTowel; ++i) EXPECT_GT(m.tool(i)->position().x, m.spa->home(i).x + 700);
     EXPECT_EQ(m.tool(kMaskBrush)->opacity(), game::kDone);
     m.g.seconds(1.05);
-    for (int i = kMaskBowl; i <= kTowel; ++i) EXPECT_EQ(m.tool(i)->position(), m.spa->homePositions[i]);
+    for (int i = kMaskBowl; i <= kTowel; ++i) EXPECT_EQ(m.tool(i)->position(), m.spa->home(i));
     EXPECT_EQ(m.tool(kMaskBowl)->opacity(), game::kMarker);
     EXPECT_EQ(m.tool(kMaskBrush)->opacity(), game::kArmed);
     EXPECT_EQ(m.tool(kShower)->opacity(), game::kDone);
@@ -206,9 +206,9 @@ TEST(GroomSpaMasks, EachMaskHasItsPointsAndLookButEveryWashUsesTheWholeFace) {
         SCOPED_TRACE(s.picture);
         m.tool(s.bowl)->setOpacity(game::kMarker);
         m.arm(s.brush);
-        m.down(m.spa->homePositions[s.brush]);
+        m.down(m.spa->home(s.brush));
         ASSERT_EQ(m.spa->activeTool, s.brush);
-        EXPECT_EQ(m.spa->tracePoints, *s.points);
+        EXPECT_EQ(m.spa->tracePoints(), *s.points);
         EXPECT_EQ(m.spa->maskLayer->fileName(), s.picture);
         EXPECT_EQ(m.spa->maskLayer->position().y, s.maskY);
         EXPECT_TRUE(m.spa->maskLayer->isVisible());
@@ -220,9 +220,9 @@ TEST(GroomSpaMasks, EachMaskHasItsPointsAndLookButEveryWashUsesTheWholeFace) {
         m.settle();
 
         m.arm(kShower);
-        m.down(m.spa->homePositions[kShower]);
+        m.down(m.spa->home(kShower));
         ASSERT_EQ(m.spa->activeTool, kShower);
-        EXPECT_EQ(m.spa->tracePoints, spa::groomFacePoints());
+        EXPECT_EQ(m.spa->tracePoints(), spa::groomFacePoints());
         EXPECT_FALSE(m.spa->maskLayer->isVisible());
         rubUntilDone(m, kShower, spa::groomFacePoints());
         EXPECT_EQ(m.spa->activeTool, 0);
@@ -243,12 +243,12 @@ TEST(GroomSpaMasks, TheSecondAndThirdBrushesJump35LeftOnTheFirstMove) {
         toThePaste(m);
         m.tool(kMaskBrush)->setOpacity(game::kDone);
         m.arm(brush);
-        eng::Vec2 home = m.spa->homePositions[brush];
+        eng::Vec2 home = m.spa->home(brush);
         m.down(home);
         ASSERT_EQ(m.spa->activeTool, brush);
-        EXPECT_EQ(m.spa->heldTools[brush]->position(), (home + eng::Vec2{0, 45}));
+        EXPECT_EQ(m.spa->heldTool(brush)->position(), (home + eng::Vec2{0, 45}));
         m.move(home);
-        EXPECT_EQ(m.spa->heldTools[brush]->position(), (home + eng::Vec2{-35, 45}));
+        EXPECT_EQ(m.spa->heldTool(brush)->position(), (home + eng::Vec2{-35, 45}));
         EXPECT_EQ(m.spa->probe->position(), (home + eng::Vec2{-95, 130}));
     }
 }
@@ -307,7 +307,7 @@ TEST(GroomSpaPages, EachPageChangeSlidesItsToolsAndArmsTheNextStep) {
         m.g.seconds(1.2);
         for (auto& a : c.in) {
             SCOPED_TRACE(a.tool);
-            EXPECT_NEAR(m.tool(a.tool)->position().x, m.spa->homePositions[a.tool].x + a.dx, 0.01);
+            EXPECT_NEAR(m.tool(a.tool)->position().x, m.spa->home(a.tool).x + a.dx, 0.01);
             EXPECT_EQ(m.tool(a.tool)->opacity(), a.opacity);
         }
         EXPECT_EQ(m.spa->hintHand->isVisible(), c.hint);

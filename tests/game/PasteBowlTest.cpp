@@ -86,7 +86,7 @@ struct BowlGame {
     void up(eng::Vec2 p) { g.h.touchUp(world(p)); g.step(); }
     void tap(eng::Vec2 p) { down(p); up(p); }
 
-    eng::Vec2 toolAt(int n) const { return bowl->bowlTools[n - 1]->position(); }
+    eng::Vec2 toolAt(int n) const { return bowl->bowlTool(n)->position(); }
     // The finger point that centres tool n's held copy (which rides 100 above the finger) on `p`.
     static eng::Vec2 fingerFor(eng::Vec2 p) { return {p.x, p.y - 100}; }
 
@@ -147,9 +147,9 @@ TEST(PasteBowlStir, PasteIsDoneOnThe151stMoveEvenAcrossPausesAndTheHostHearsThre
     t.g.seconds(0.25 + 2.9);
     EXPECT_EQ(t.host->haldiDoneCalls, 0);
     EXPECT_FALSE(t.bowlGone());
-    EXPECT_TRUE(t.bowl->bowlTools[2]->isVisible());
-    EXPECT_EQ(t.bowl->bowlTools[2]->opacity(), game::kDone);
-    EXPECT_EQ(t.bowl->heldTools[2]->position(), game::kParkPosition);
+    EXPECT_TRUE(t.bowl->bowlTool(3)->isVisible());
+    EXPECT_EQ(t.bowl->bowlTool(3)->opacity(), game::kDone);
+    EXPECT_EQ(t.bowl->heldTool(3)->position(), game::kParkPosition);
     t.g.seconds(0.2);
     EXPECT_EQ(t.host->haldiDoneCalls, 1);
     EXPECT_TRUE(t.bowlGone());
@@ -225,7 +225,7 @@ TEST(PasteBowlStir, WithoutAHostThePopupSaysSoOnceAndStillFinishesAndGoes) {
 TEST(PasteBowlPour, PowderPourLocksTouchesForFourAndAHalfSecondsThenArmsTheWater) {
     BowlGame t;
     t.carryToBowl(1);
-    eng::Sprite* copy = t.bowl->heldTools[0];
+    eng::Sprite* copy = t.bowl->heldTool(1);
     EXPECT_EQ(t.bowl->activeTool, 0);
     EXPECT_FALSE(t.bowl->touchListener->isEnabled());
     EXPECT_TRUE(t.bowl->pourPose1->isVisible());
@@ -244,20 +244,20 @@ TEST(PasteBowlPour, PowderPourLocksTouchesForFourAndAHalfSecondsThenArmsTheWater
     EXPECT_FALSE(t.bowl->pourPose1->isVisible());
     EXPECT_FALSE(t.bowl->pourStream->isVisible());
     EXPECT_EQ(t.bowl->pasteLayers[0]->opacity(), 255);
-    EXPECT_EQ(t.bowl->bowlTools[0]->opacity(), game::kDone);
-    EXPECT_TRUE(t.bowl->bowlTools[0]->isVisible());
+    EXPECT_EQ(t.bowl->bowlTool(1)->opacity(), game::kDone);
+    EXPECT_TRUE(t.bowl->bowlTool(1)->isVisible());
     EXPECT_EQ(copy->opacity(), game::kMarker);
     EXPECT_EQ(copy->position(), game::kParkPosition);
-    EXPECT_EQ(t.bowl->bowlTools[1]->opacity(), game::kArmed);
+    EXPECT_EQ(t.bowl->bowlTool(2)->opacity(), game::kArmed);
     EXPECT_EQ(t.bowl->hintHand->scale(), 1);
     t.tap(t.toolAt(2));
-    EXPECT_TRUE(t.bowl->bowlTools[1]->isVisible()) << "picked during the touch lock";
+    EXPECT_TRUE(t.bowl->bowlTool(2)->isVisible()) << "picked during the touch lock";
 
     t.g.seconds(0.3);
     EXPECT_TRUE(t.bowl->touchListener->isEnabled());
     t.down(t.toolAt(2));
     EXPECT_EQ(t.bowl->activeTool, 2);
-    EXPECT_FALSE(t.bowl->bowlTools[1]->isVisible());
+    EXPECT_FALSE(t.bowl->bowlTool(2)->isVisible());
     EXPECT_EQ(t.bowl->hintHand->scale(), 0);
 }
 
@@ -278,9 +278,9 @@ TEST(PasteBowlPour, WaterPourRunsTheParticleAndLoopThenArmsTheSpoon) {
     EXPECT_FALSE(eng::AudioEngine::get().isEffectPlaying(pourSound));
     EXPECT_FALSE(t.bowl->pourPose2->isVisible());
     EXPECT_EQ(t.bowl->pasteLayers[1]->opacity(), 255);
-    EXPECT_EQ(t.bowl->bowlTools[1]->opacity(), game::kDone);
-    EXPECT_EQ(t.bowl->bowlTools[2]->opacity(), game::kArmed);
-    EXPECT_EQ(t.bowl->bowlTools[0]->opacity(), game::kDone);
+    EXPECT_EQ(t.bowl->bowlTool(2)->opacity(), game::kDone);
+    EXPECT_EQ(t.bowl->bowlTool(3)->opacity(), game::kArmed);
+    EXPECT_EQ(t.bowl->bowlTool(1)->opacity(), game::kDone);
 }
 
 TEST(PasteBowlPour, SpoonDroppedOnTheBowlStandsInItAndStartsTheStirHint) {
@@ -290,8 +290,8 @@ TEST(PasteBowlPour, SpoonDroppedOnTheBowlStandsInItAndStartsTheStirHint) {
     eng::AudioEngine::get().clearRecentCalls();
     t.carryToBowl(3);
     EXPECT_TRUE(t.bowl->mixer->isVisible());
-    EXPECT_FALSE(t.bowl->heldTools[2]->isVisible());
-    EXPECT_FALSE(t.bowl->bowlTools[2]->isVisible());
+    EXPECT_FALSE(t.bowl->heldTool(3)->isVisible());
+    EXPECT_FALSE(t.bowl->bowlTool(3)->isVisible());
     EXPECT_TRUE(t.bowl->touchListener->isEnabled());  // no pour, so no lock
     EXPECT_EQ(playsOf("put sound.mp3"), 1);
     EXPECT_EQ(t.bowl->hintHand->scale(), 1);
@@ -309,21 +309,21 @@ TEST(PasteBowlTools, ReleasedToolFliesBackAndCanBePickedAgainOnlyAfterItsPressBo
     t.move({home.x + 40, home.y + 20});
     t.up({home.x + 40, home.y + 20});
     EXPECT_EQ(t.bowl->activeTool, 0);
-    EXPECT_FALSE(t.bowl->bowlTools[0]->isVisible());  // the copy is still on its way back
+    EXPECT_FALSE(t.bowl->bowlTool(1)->isVisible());  // the copy is still on its way back
 
     t.g.seconds(0.25);
-    EXPECT_TRUE(t.bowl->bowlTools[0]->isVisible());
-    EXPECT_EQ(t.bowl->heldTools[0]->position(), game::kParkPosition);
+    EXPECT_TRUE(t.bowl->bowlTool(1)->isVisible());
+    EXPECT_EQ(t.bowl->heldTool(1)->position(), game::kParkPosition);
     // Back in its place while its 0.4 s press bounce still runs: not pickable yet.
     t.down(home);
     EXPECT_EQ(t.bowl->activeTool, 0);
-    EXPECT_TRUE(t.bowl->bowlTools[0]->isVisible());
+    EXPECT_TRUE(t.bowl->bowlTool(1)->isVisible());
     t.up(home);
 
     t.g.seconds(0.2);
     t.down(home);
     EXPECT_EQ(t.bowl->activeTool, 1);
-    EXPECT_EQ(t.bowl->heldTools[0]->position(), home);
+    EXPECT_EQ(t.bowl->heldTool(1)->position(), home);
 }
 
 TEST(PasteBowlTools, OnlyTheArmedToolCanBePickedAndOnlyOneAtATime) {
@@ -331,25 +331,25 @@ TEST(PasteBowlTools, OnlyTheArmedToolCanBePickedAndOnlyOneAtATime) {
     t.tap(t.toolAt(2));
     t.tap(t.toolAt(3));
     EXPECT_EQ(t.bowl->activeTool, 0);
-    EXPECT_TRUE(t.bowl->bowlTools[1]->isVisible());
-    EXPECT_TRUE(t.bowl->bowlTools[2]->isVisible());
+    EXPECT_TRUE(t.bowl->bowlTool(2)->isVisible());
+    EXPECT_TRUE(t.bowl->bowlTool(3)->isVisible());
 
     // A second finger on another armed tool while one is held picks nothing.
     t.down(t.toolAt(1));
-    t.bowl->bowlTools[1]->setOpacity(game::kArmed);
+    t.bowl->bowlTool(2)->setOpacity(game::kArmed);
     t.g.h.touchDown(t.world(t.toolAt(2)), 1);
     t.g.step();
     EXPECT_EQ(t.bowl->activeTool, 1);
-    EXPECT_TRUE(t.bowl->bowlTools[1]->isVisible());
+    EXPECT_TRUE(t.bowl->bowlTool(2)->isVisible());
 }
 
 TEST(PasteBowlTools, WhileTheSpoonStandsInTheBowlTouchesOutsideItDoNothingEvenOnATool) {
     BowlGame t;
     t.readyToStir();
-    t.bowl->bowlTools[0]->setOpacity(game::kArmed);  // a tool that would otherwise answer
+    t.bowl->bowlTool(1)->setOpacity(game::kArmed);  // a tool that would otherwise answer
     t.tap(t.toolAt(1));
     EXPECT_EQ(t.bowl->activeTool, 0);
-    EXPECT_TRUE(t.bowl->bowlTools[0]->isVisible());
+    EXPECT_TRUE(t.bowl->bowlTool(1)->isVisible());
     t.down({700, 950});
     t.move({420, 675});
     EXPECT_EQ(t.bowl->mixCount, 0);
@@ -392,9 +392,9 @@ TEST(PasteBowlTwins, EachTwinLaysOutItsOwnTableAndDropsAtItsOwnPoints) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(t.toolAt(i + 1).x, tools[i].x, 0.01) << "tool " << i + 1;
             EXPECT_NEAR(t.toolAt(i + 1).y, tools[i].y, 0.01) << "tool " << i + 1;
-            EXPECT_FLOAT_EQ(t.bowl->bowlTools[i]->scale(), c.toolScale);
+            EXPECT_FLOAT_EQ(t.bowl->bowlTool(i + 1)->scale(), c.toolScale);
         }
-        eng::Sprite* copy = t.bowl->heldTools[0];
+        eng::Sprite* copy = t.bowl->heldTool(1);
         float half = copy->contentSize().height / 2;
         t.down(t.toolAt(1));
         t.move(BowlGame::fingerFor({394, 640 + half}));
@@ -423,7 +423,7 @@ TEST(PasteBowlArt, ToolsAndTheStandingSpoonAreDrawnWhereTheirHitBoxesAre) {
                 eng::Vec2 at;
             };
             std::vector<Target> targets;
-            for (eng::Sprite* tool : t.bowl->bowlTools) targets.push_back({tool, {0.5f, 0.5f}});
+            for (int n = 1; n <= PasteBowl::kToolCount; ++n) targets.push_back({t.bowl->bowlTool(n), {0.5f, 0.5f}});
             targets.push_back({t.bowl->mixer, {0.66f, 0.8f}});
             auto sample = [&] {
                 t.g.step();

@@ -46,17 +46,17 @@ struct Spa {
         g.step();
     }
 
-    eng::Sprite* tool(int i) const { return spa->panelTools[i]; }
+    eng::Sprite* tool(int i) const { return spa->panelTool(i); }
     // Brings a tool onto the panel at its home, usable.
     void arm(int i) {
         tool(i)->stopAllActions();
-        tool(i)->setPosition(spa->homePositions[i]);
+        tool(i)->setPosition(spa->home(i));
         tool(i)->setOpacity(game::kArmed);
         tool(i)->setVisible(true);
     }
     // Picks tool i at its home and moves it so its hit box sits on `target`.
     void holdOver(int i, eng::Vec2 target) {
-        down(spa->homePositions[i]);
+        down(spa->home(i));
         move(target - spa->tool(i).probeOffset);
     }
     // Waits out a release or a step end: the held copy home, the touch lock over.

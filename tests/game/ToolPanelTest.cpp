@@ -102,9 +102,9 @@ TEST(ToolPanel, AParkedToolStaysOffThePanelAndHomesFollowTheSpritesWhenRecorded)
     EXPECT_FALSE(p.tools.panelSprite(0)->isVisible()) << "used up where it was put";
 
     p.tools.panelSprite(2)->setPosition({500, 90});
-    EXPECT_EQ(p.tools.homePositions[2], (eng::Vec2{260, 100}));
+    EXPECT_EQ(p.tools.home(2), (eng::Vec2{260, 100}));
     p.tools.recordHomes();
-    EXPECT_EQ(p.tools.homePositions[2], (eng::Vec2{500, 90}));
+    EXPECT_EQ(p.tools.home(2), (eng::Vec2{500, 90}));
     p.tools.take(2, {300, 300});
     p.tools.flyBack(2, 1.0f);
     p.g.seconds(0.5);
