@@ -50,6 +50,7 @@ std::vector<std::string> FileUtils::filesInFolder(const std::string& folder, con
     std::vector<std::string> names;
     std::error_code ec;
     for (auto it = fs::directory_iterator(folderPath(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
         std::string name = it->path().filename().string();
         for (const std::string& e : endings) {
             if (name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) {

@@ -27,7 +27,7 @@ public:
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
 
-    // The bare names of the files in one folder that end in one of `endings`, sorted. The folder is
+    // The bare names of the regular files in one folder that end in one of `endings`, sorted. The folder is
     // resolved as search folders are (relative to the resource root, or absolute); a folder that does not
     // exist has none.
     std::vector<std::string> filesInFolder(const std::string& folder, const std::vector<std::string>& endings) const;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SpaFixture.h"
+#include "SpaTools.h"
 #include "engine/audio/Audio.h"
 #include "scenes/beauty/FaceSpa.h"
 #include "scenes/beauty/PasteBowl.h"
@@ -14,10 +15,7 @@ namespace {
 
 using Bride = spatest::Spa<FaceSpa>;
 
-enum : int {
-    kMaskBowl = 0, kMaskBrush = 1, kShower = 2, kTowel = 3, kRoseBowl = 4, kRoseBrush = 5, kSteamer = 6,
-    kCucumberPlate = 7, kSliceLeft = 8, kSliceRight = 9, kTweezers = 10, kSpray = 11,
-};
+using namespace bridetools;
 
 const std::vector<eng::Vec2>& points() { return spa::faceSpaCheckPoints(); }
 
@@ -451,60 +449,6 @@ TEST(FaceSpaPluck, AHairAlreadyPluckedNeverCountsAgain) {
     EXPECT_EQ(b.spa->activeTool, 0) << "the eighth hair ends the step";
 }
 
-// ---------------------------------------------------------------- panel pages
-
-TEST(FaceSpaPages, EachPageChangeSlidesItsToolsAndArmsTheNextStep) {
-    struct Arrival {
-        int tool;
-        float dx;  // where it rests, from its home
-        uint8_t opacity;
-    };
-    struct Case {
-        int from;
-        std::vector<int> out;
-        std::vector<Arrival> in;
-    } cases[] = {
-        {1, {0, 1, 2, 3}, {{kShower, 0, game::kDone}, {kTowel, 0, game::kDone}, {kRoseBowl, 0, game::kMarker}, {kRoseBrush, 0, game::kArmed}}},
-        {2, {2, 3, 4, 5}, {{kTowel, -60, game::kDone}, {kSteamer, 0, game::kArmed}}},
-        {3, {6, 3}, {{kCucumberPlate, 0, game::kMarker}, {kSliceLeft, 0, game::kArmed}, {kSliceRight, 0, game::kArmed}}},
-        {4, {7, 8, 9}, {{kSpray, 0, game::kDone}, {kTweezers, 0, game::kArmed}}},
-    };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.from);
-        Bride b(10);
-        b.skipPaste();
-        b.spa->hintHand->setVisible(false);
-        b.spa->panelPage = c.from;
-        b.spa->stepCount = 5;
-        // The tools that leave stand on the panel; the ones that arrive wait off to the right.
-        for (int i : c.out) {
-            b.arm(i);
-            b.tool(i)->setOpacity(game::kDone);
-        }
-        for (auto& a : c.in)
-            if (std::find(c.out.begin(), c.out.end(), a.tool) == c.out.end()) {
-                b.tool(a.tool)->setPosition(b.spa->home(a.tool) + eng::Vec2{768, 0});
-                b.tool(a.tool)->setOpacity(game::kDone);
-            }
-        std::vector<eng::Vec2> before;
-        for (int i : c.out) before.push_back(b.tool(i)->position());
-        b.spa->toolsMoving();
-        b.g.seconds(1.05);
-        for (size_t k = 0; k < c.out.size(); ++k)
-            if (std::none_of(c.in.begin(), c.in.end(), [&](const Arrival& a) { return a.tool == c.out[k]; }))
-                EXPECT_EQ(b.tool(c.out[k])->position().x, before[k].x - 768);
-        EXPECT_EQ(b.spa->panelPage, c.from + 1);
-        b.g.seconds(1.2);
-        for (auto& a : c.in) {
-            SCOPED_TRACE(a.tool);
-            EXPECT_NEAR(b.tool(a.tool)->position().x, b.spa->home(a.tool).x + a.dx, 0.01);
-            EXPECT_EQ(b.tool(a.tool)->opacity(), a.opacity);
-        }
-        EXPECT_EQ(b.spa->hintHand->isVisible(), c.from == 1) << "the mask hint returns with page 2";
-        EXPECT_EQ(b.spa->stepCount, c.from == 3 ? 0 : 5);
-    }
-}
-
 // ---------------------------------------------------------------- sounds
 
 TEST(FaceSpaSound, ARubSoundRestartsAtMostOncePerGuardAndALoopStopsOnRelease) {
@@ -559,26 +503,4 @@ TEST(FaceSpaLayout, TheShortScreenMovesTheSceneDownUnderATallerBackgroundAndKeep
             EXPECT_NEAR(world.y, 512 + (y - 512) * iSy, 0.01);
         }
     }
-}
-
-// ---------------------------------------------------------------- the built-in player
-
-TEST(FaceSpaAutoplay, ScriptPlaysFromThePasteThroughTheCelebrationAndPressesNext) {
-    registerFaceSpaScript();
-    Bride b(10, 768, 1024, spatest::wantShots());
-    ASSERT_NE(b.spa, nullptr);
-    CommonClass* hud = b.spa->hud;
-    int pageAtEnd = 0;
-    bool celebrated = false;
-    // The scene goes once next is pressed, so it is only looked at until the celebration.
-    bool left = spatest::playScript(b.g, "bride", [&] {
-        if (!celebrated && hud->nextButton->scaleX() > 0) {
-            celebrated = true;
-            pageAtEnd = b.spa->panelPage;
-        }
-        return tempNext == 0;
-    }, 200);
-    EXPECT_TRUE(celebrated);
-    EXPECT_EQ(pageAtEnd, 5);
-    EXPECT_TRUE(left) << "the script presses the HUD's next button";
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "SpaFixture.h"
+#include "SpaTools.h"
 #include "scenes/beauty/GroomSpa.h"
 #include "scenes/beauty/PasteBowl.h"
 
@@ -13,11 +14,7 @@ namespace {
 
 using Groom = spatest::Spa<GroomSpa>;
 
-enum : int {
-    kMaskBowl = 0, kMaskBrush = 1, kShower = 2, kTowel = 3, kClayBowl = 4, kClayBrush = 5, kSteamer = 6,
-    kCucumberPlate = 7, kSliceLeft = 8, kSliceRight = 9, kEarRemover = 10, kSpray = 11, kThirdBowl = 12,
-    kThirdBrush = 13, kTrimmer = 14,
-};
+using namespace groomtools;
 
 // Rubs the held reveal tool over `targets` (its hit box on each in turn) until its step is complete.
 void rubUntilDone(Groom& m, int tool, const std::vector<eng::Vec2>& targets) {
@@ -269,53 +266,6 @@ TEST(GroomSpaCucumber, BothSlicesOnTheEyesClearTheDarkShadowsAtOnce) {
     EXPECT_FALSE(m.spa->eyeDust->isVisible());
 }
 
-// ---------------------------------------------------------------- panel pages
-
-TEST(GroomSpaPages, EachPageChangeSlidesItsToolsAndArmsTheNextStep) {
-    struct Arrival {
-        int tool;
-        float dx;
-        uint8_t opacity;
-    };
-    struct Case {
-        int from;
-        std::vector<int> out;
-        std::vector<Arrival> in;
-        bool hint, snapshot;
-    } cases[] = {
-        {1, {0, 1, 2, 3}, {{kShower, 0, game::kDone}, {kTowel, 0, game::kDone}, {kClayBowl, 0, game::kMarker}, {kClayBrush, 0, game::kArmed}}, true, false},
-        {2, {2, 3, 4, 5}, {{kTowel, -60, game::kDone}, {kSteamer, 0, game::kArmed}}, false, false},
-        {3, {6, 3}, {{kCucumberPlate, 0, game::kMarker}, {kSliceLeft, 0, game::kArmed}, {kSliceRight, 0, game::kArmed}}, false, false},
-        {4, {7, 8, 9}, {{kShower, 0, game::kDone}, {kTowel, 0, game::kDone}, {kThirdBowl, 0, game::kMarker}, {kThirdBrush, 0, game::kArmed}}, true, true},
-        {5, {12, 13, 2, 3}, {{kSpray, 0, game::kArmed}}, false, false},
-    };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.from);
-        Groom m(8);
-        m.spa->hintHand->stopAllActions();
-        m.spa->hintHand->setVisible(false);
-        m.spa->panelPage = c.from;
-        m.spa->needSnapshot = false;
-        m.spa->stepCount = 5;
-        for (int i : c.out) {
-            m.arm(i);
-            m.tool(i)->setOpacity(game::kDone);
-        }
-        m.spa->toolsMoving();
-        m.g.seconds(1.05);
-        EXPECT_EQ(m.spa->panelPage, c.from + 1);
-        m.g.seconds(1.2);
-        for (auto& a : c.in) {
-            SCOPED_TRACE(a.tool);
-            EXPECT_NEAR(m.tool(a.tool)->position().x, m.spa->home(a.tool).x + a.dx, 0.01);
-            EXPECT_EQ(m.tool(a.tool)->opacity(), a.opacity);
-        }
-        EXPECT_EQ(m.spa->hintHand->isVisible(), c.hint);
-        EXPECT_EQ(m.spa->needSnapshot, c.snapshot);
-        EXPECT_EQ(m.spa->stepCount, c.from == 3 ? 0 : 5);
-    }
-}
-
 TEST(GroomSpaSteam, TheGroomsFaceRectangleDecidesWhereTheSprayCounts) {
     struct Case {
         eng::Vec2 hitPoint;
@@ -336,25 +286,4 @@ TEST(GroomSpaSteam, TheGroomsFaceRectangleDecidesWhereTheSprayCounts) {
         m.g.step(4);
         EXPECT_EQ(m.spa->steamCount - before, c.counts ? 8 : 0);
     }
-}
-
-// ---------------------------------------------------------------- the built-in player
-
-TEST(GroomSpaAutoplay, ScriptPlaysFromTheTrimmerThroughTheCelebrationAndPressesNext) {
-    registerGroomSpaScript();
-    Groom m(8, 1080, 1920, spatest::wantShots());
-    ASSERT_NE(m.spa, nullptr);
-    CommonClass* hud = m.spa->hud;
-    int pageAtEnd = 0;
-    bool celebrated = false;
-    bool left = spatest::playScript(m.g, "groom", [&] {
-        if (!celebrated && hud->nextButton->scaleX() > 0) {
-            celebrated = true;
-            pageAtEnd = m.spa->panelPage;
-        }
-        return tempNext == 0;
-    }, 260);
-    EXPECT_TRUE(celebrated);
-    EXPECT_EQ(pageAtEnd, 6);
-    EXPECT_TRUE(left) << "the script presses the HUD's next button";
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "SceneTestKit.h"
 #include "app/CommonClass.h"
 #include "engine/base/Image.h"
 #include "engine/particles/ParticleSystem.h"
@@ -22,22 +22,15 @@ constexpr eng::Vec2 kBrushFinger{70, 40};  // finger offset that puts the brush'
 constexpr eng::Vec2 kTowelFinger{0, -80};  // the same for the towel
 
 // A haldi scene opened directly, the way the level chain does for codes 5 and 6.
-struct Haldi {
-    gametest::Game g;
+struct Haldi : scenetest::SceneRun<HaldiView> {
     HaldiView* view = nullptr;
 
     // `gpu` false: the null device, for tests that only follow the level's logic.
-    Haldi(bool boy, int w = 768, int h = 1024, bool gpu = true) : g(w, h, gpu) {
+    Haldi(bool boy, int w = 768, int h = 1024, bool gpu = true) : SceneRun(w, h, gpu) {
         isBoy = boy;
         ViewNo = boy ? 6 : 5;
-        eng::Director::instance().runWithScene(HaldiView::createScene());
-        g.step();
-        view = dynamic_cast<HaldiView*>(g.layer());
+        view = open(HaldiView::createScene());
     }
-    eng::Vec2 world(eng::Vec2 layout) const { return view->convertToWorldSpace(layout); }
-    void press(eng::Vec2 p) { g.h.touchDown(world(p)); g.step(); }
-    void move(eng::Vec2 p) { g.h.touchMove(world(p)); g.step(); }
-    void release(eng::Vec2 p) { g.h.touchUp(world(p)); g.step(); }
 
     // What the popup does when the stirring is done: hand over, leave; then the tools slide in.
     void pasteReady() {
@@ -47,23 +40,7 @@ struct Haldi {
         g.seconds(0.6);
     }
     const std::vector<eng::Vec2>& points() const { return view->coverage.tracePoints; }
-    uint8_t canvasAlpha(eng::Vec2 p) {
-        eng::Image img = view->coverage.maskCanvas->readPixels();
-        return img.pixel(static_cast<int>(p.x), 1023 - static_cast<int>(p.y))[3];
-    }
-    // The frame's mean colour around a layout point (3:4 screen, where layout and frame pixels coincide).
-    std::array<int, 3> frameColour(eng::Vec2 p) {
-        eng::Image img = g.h.readFrame();
-        std::array<int, 3> sum{};
-        int n = 0;
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx, ++n) {
-                const uint8_t* px = img.pixel(static_cast<int>(p.x) + dx, img.height - 1 - static_cast<int>(p.y) + dy);
-                for (int c = 0; c < 3; ++c) sum[c] += px[c];
-            }
-        for (int& c : sum) c /= n;
-        return sum;
-    }
+    uint8_t canvasAlpha(eng::Vec2 p) { return SceneRun::canvasAlpha(view->coverage.maskCanvas, p); }
     // Rubs the held tool over the loaded points in order, a few moves per point, until the step
     // finishes. Returns how many points each move removed.
     std::vector<int> rubAll(eng::Vec2 fingerOffset) {
@@ -82,9 +59,9 @@ struct Haldi {
         return removedPerMove;
     }
     void paintAll() {
-        press(view->haldiBrush->position());
+        down(view->haldiBrush->position());
         rubAll(kBrushFinger);
-        release({700, 100});
+        up({700, 100});
         g.seconds(2.0);  // the brush flies back, the towel slides in, the bursts die away
     }
 };
@@ -211,9 +188,9 @@ TEST(HaldiViewPaste, NothingCanBePickedUntilThePasteIsReadyAndTheTowelOnlyAfterT
         EXPECT_EQ(s.view->stirSoundHud(), s.view->hud);
 
         // the popup is open: touches reach the scene, but the tools are off screen
-        s.press(v.brushAt);
+        s.down(v.brushAt);
         EXPECT_EQ(s.view->activeTool, HaldiView::kNoTool);
-        s.release(v.brushAt);
+        s.up(v.brushAt);
 
         s.pasteReady();
         EXPECT_EQ(s.view->pasteBowl, nullptr);
@@ -222,15 +199,15 @@ TEST(HaldiViewPaste, NothingCanBePickedUntilThePasteIsReadyAndTheTowelOnlyAfterT
         EXPECT_LT(s.view->towel->position().x, 0) << "the towel waits for the haldi step";
 
         // where the towel will rest, the brush answers
-        s.press(v.towelAt);
+        s.down(v.towelAt);
         EXPECT_EQ(s.view->activeTool, HaldiView::kBrush);
         EXPECT_FALSE(s.view->haldiBrush->isVisible());
         EXPECT_EQ(s.view->heldBrush->position(), v.towelAt);
         EXPECT_EQ(s.view->heldTowel->position(), game::kParkPosition);
-        s.release(v.towelAt);
+        s.up(v.towelAt);
         // the bowl is never a tool
         s.g.seconds(0.5);
-        s.press(v.bowlAt + eng::Vec2{0, -34});  // the bowl's lower half, under the brush
+        s.down(v.bowlAt + eng::Vec2{0, -34});  // the bowl's lower half, under the brush
         EXPECT_EQ(s.view->activeTool, HaldiView::kNoTool);
     }
 }
@@ -255,7 +232,7 @@ TEST(HaldiViewRubbing, TheBrushRevealsTheCoatOnlyAlongItsStroke) {
         auto bare = s.frameColour(c.cheek);
         EXPECT_GT(bare[2], 100) << "bare skin";
 
-        s.press(s.view->haldiBrush->position());
+        s.down(s.view->haldiBrush->position());
         s.move(c.from);
         size_t left = s.points().size();
         for (int i = 1; i <= 6; ++i) s.move(c.from + (c.to - c.from) * (i / 6.0f));
@@ -266,7 +243,7 @@ TEST(HaldiViewRubbing, TheBrushRevealsTheCoatOnlyAlongItsStroke) {
         EXPECT_LE((s.view->coverage.probe->position() - (c.to + eng::Vec2{-70, -40})).length(), 1.0f)
             << "the probe rests on the last stamp";
 
-        s.release(c.to);
+        s.up(c.to);
         s.g.seconds(0.4);  // the held brush flies back and no longer covers the cheek
         auto painted = s.frameColour(c.cheek);
         EXPECT_LT(painted[2], 80) << "the coat shows through: turmeric yellow";
@@ -292,7 +269,7 @@ TEST(HaldiViewRubbing, EachMoveRemovesAtMostOnePointAndTheStepEndsWithFourLeft) 
         Haldi s(c.boy, c.w, c.h);
         s.pasteReady();
         const std::vector<eng::Vec2> all = s.points();
-        s.press(s.view->haldiBrush->position());
+        s.down(s.view->haldiBrush->position());
         std::vector<int> perMove = s.rubAll(kBrushFinger);
         for (int n : perMove) EXPECT_LE(n, 1);
         int removed = 0;
@@ -319,7 +296,7 @@ TEST(HaldiViewRubbing, EachMoveRemovesAtMostOnePointAndTheStepEndsWithFourLeft) 
         EXPECT_EQ(bursts[0]->position(), s.view->variant().bursts[0]);
         EXPECT_EQ(bursts[1]->position(), s.view->variant().bursts[1]);
 
-        s.release({700, 100});
+        s.up({700, 100});
         s.g.seconds(0.8);
         EXPECT_EQ(s.view->towel->position(), s.view->variant().towelAt);
         EXPECT_LT(s.view->haldiBrush->position().x, 0);
@@ -332,14 +309,14 @@ TEST(HaldiViewRubbing, AToolPutDownHalfWayKeepsItsProgress) {
     s.pasteReady();
     const eng::Vec2 home = s.view->haldiBrush->position();
     const std::vector<eng::Vec2> all = s.points();
-    s.press(home);
+    s.down(home);
     for (int i = 0; i < 3; ++i) s.move(all[i] + kBrushFinger);
     const size_t left = s.points().size();
     ASSERT_LT(left, all.size());
     const eng::Vec2 rubbed = all[1];
     ASSERT_LT(s.canvasAlpha(rubbed), 40);
 
-    s.release(all[2] + kBrushFinger);
+    s.up(all[2] + kBrushFinger);
     EXPECT_EQ(s.view->activeTool, HaldiView::kNoTool);
     s.g.seconds(0.3);
     EXPECT_EQ(s.view->heldBrush->position(), game::kParkPosition);
@@ -349,7 +326,7 @@ TEST(HaldiViewRubbing, AToolPutDownHalfWayKeepsItsProgress) {
     EXPECT_LT(s.canvasAlpha(rubbed), 40) << "the erased canvas stays";
 
     s.g.seconds(0.3);  // the press bounce of the first pick is over
-    s.press(home);
+    s.down(home);
     ASSERT_EQ(s.view->activeTool, HaldiView::kBrush);
     s.move(all[5] + kBrushFinger);
     EXPECT_EQ(s.points().size(), left - 1) << "picked up again, the step continues";
@@ -365,7 +342,7 @@ TEST(HaldiViewWipe, TheTowelWipesTheCoatOffAndTheLevelCompletes) {
         EXPECT_EQ(s.view->hud->nextButton->scaleX(), 0);
 
         const eng::Vec2 first = s.points().front();
-        s.press(s.view->towel->position());
+        s.down(s.view->towel->position());
         ASSERT_EQ(s.view->activeTool, HaldiView::kTowel);
         s.move(first + kTowelFinger + eng::Vec2{-30, 0});
         s.move(first + kTowelFinger + eng::Vec2{30, 0});
@@ -378,7 +355,7 @@ TEST(HaldiViewWipe, TheTowelWipesTheCoatOffAndTheLevelCompletes) {
         EXPECT_GT(s.view->hud->nextButton->scaleX(), 0.9f) << "next shows as soon as the towel is done";
         EXPECT_GT(s.view->hud->levelButton->scaleX(), 0);
         EXPECT_EQ(particlesAt(s.view, 100000).size(), 2u);
-        s.release({700, 100});
+        s.up({700, 100});
 
         s.g.seconds(1.4);  // return 0.25 s, then the celebration 1 s later
         EXPECT_EQ(s.view->hud->levelButton->scaleX(), 0) << "the HUD's completion ran";

@@ -17,7 +17,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "game/GameFixture.h"
+#include "game/SceneTestKit.h"
 #include "scenes/beauty/PasteBowl.h"
 
 namespace {
@@ -60,31 +60,24 @@ private:
     bool withHud_, introduceSelf_;
 };
 
-struct BowlGame {
-    gametest::Game g;
+struct BowlGame : scenetest::SceneRun<BowlHostLayer> {
     BowlHostLayer* host = nullptr;
     PasteBowl* bowl = nullptr;  // valid while the popup lives (see bowlGone)
     eng::NodeRef bowlRef;
 
-    // The null device unless a test looks at pixels: the bowl's logic needs no GPU.
+    // The null device unless a test looks at pixels: the bowl's logic needs no GPU. Touches are given
+    // in the popup's layout coordinates.
     explicit BowlGame(Twin twin = Twin::Spa, bool withHud = true, Frame f = kCompact, bool introduceHost = true,
                       bool gpu = false)
-        : g(f.w, f.h, gpu) {
+        : SceneRun(f.w, f.h, gpu) {
         auto scene = eng::Scene::create();
         host = scene->addChild(std::make_unique<BowlHostLayer>(twin, withHud, introduceHost));
         host->init();
         bowl = host->bowl;
         bowlRef = eng::NodeRef(bowl);
-        g.h.run(std::move(scene));
-        g.step();
+        layoutSpace = bowl;
+        open(std::move(scene));
     }
-
-    // Touches in the popup's layout coordinates, one frame each.
-    eng::Vec2 world(eng::Vec2 p) const { return bowl->convertToWorldSpace(p); }
-    void down(eng::Vec2 p) { g.h.touchDown(world(p)); g.step(); }
-    void move(eng::Vec2 p) { g.h.touchMove(world(p)); g.step(); }
-    void up(eng::Vec2 p) { g.h.touchUp(world(p)); g.step(); }
-    void tap(eng::Vec2 p) { down(p); up(p); }
 
     eng::Vec2 toolAt(int n) const { return bowl->bowlTool(n)->position(); }
     // The finger point that centres tool n's held copy (which rides 100 above the finger) on `p`.
