@@ -27,6 +27,8 @@ std::unique_ptr<CommonClass> CommonClass::create() {
 
 bool CommonClass::init() {
     isFullAd = true;
+    // A level left while its tool's sound was throttled took the guard's release with it.
+    soundON = false;
 
     strip = game::addTopStrip(this);
 

@@ -106,13 +106,6 @@ eng::Sprite* GameLayer::createHintHand(int z) {
     return hand;
 }
 
-void GameLayer::hideHint() {
-    if (!hintHand) return;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    hintHand->setPosition(kParkPosition);
-}
-
 namespace {
 constexpr double kHintStandSeconds = 0.5;
 constexpr double kHintJumpSeconds = 0.8;

@@ -99,7 +99,6 @@ protected:
     void scaleToScreen();
     // The hint hand, parked and hidden.
     eng::Sprite* createHintHand(int z);
-    void hideHint();
     // Starts a demonstration on the hint hand (stopping whatever it was doing); `offsetY` raises its start.
     void showHintDemo(const HintDemo& demo, float offsetY = 0);
     // The particle burst at a finished step (removed when done).

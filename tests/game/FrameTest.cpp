@@ -201,6 +201,20 @@ TEST(Hud, ThrottledSoundPlaysOncePerInterval) {
     EXPECT_EQ(audio.recentCalls().size(), 2u);
 }
 
+TEST(Hud, AThrottleLeftUpByALevelThatWasLeftDoesNotSilenceTheNextLevel) {
+    Game g;
+    eng::Director::instance().runWithScene(game::createSceneOf<HudScene>());
+    g.step();
+    static_cast<HudScene*>(g.layer())->hud->playRepetSound("towel rub.mp3", 0.75f);
+    // The player leaves at once (the back key): the HUD and its pending guard go with the scene.
+    eng::Director::instance().replaceScene(game::createSceneOf<HudScene>());
+    g.step();
+    auto& audio = eng::AudioEngine::get();
+    audio.clearRecentCalls();
+    static_cast<HudScene*>(g.layer())->hud->playRepetSound("towel rub.mp3", 0.75f);
+    EXPECT_EQ(audio.recentCalls().size(), 1u) << "the new level's tool is heard";
+}
+
 TEST(SceneKit, ParkedNodeIsNeverHitAndScaleZeroHasNoArea) {
     auto s = eng::Sprite::create("uiNext.png");
     s->setPosition(game::kParkPosition);
