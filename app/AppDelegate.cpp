@@ -54,10 +54,6 @@ void AppDelegate::initGLContextAttrs(eng::WindowConfig& cfg) {
 bool AppDelegate::applicationDidFinishLaunching() {
     host::ads().initialise();
     game::launchFrame();
-    if (startCode >= 0 && !game::findLevel(startCode)) {
-        eng::log::warn("no scene for level code " + std::to_string(startCode) + "; starting at the splash");
-        startCode = -1;
-    }
     if (startCode >= 0) {
         // Development start: as if the level map had opened this code.
         isSplashScreen = false;

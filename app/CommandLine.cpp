@@ -43,7 +43,8 @@ std::string usage() {
   --seed N              seed of the random source
   --writable DIR        the writable folder (default: the user's data folder)
   --resources DIR       the resource tree (default: the one built with the program)
-  --scene CODE          start at a level code instead of the splash (development)
+  --scene CODE          start at a level code instead of the splash (development); a code with no
+                        scene is an error (exit 2)
   --replay FILE         feed input from JSON lines {"t", "touch"|"key"|"text", ...}
   --record FILE         write the player's input in the same format
   --quit-after S        end after S seconds of game time

@@ -44,7 +44,19 @@ std::string shotName(int n) {
 
 }  // namespace
 
+std::string builtLevelCodes() {
+    std::string codes;
+    for (const LevelRow& row : levelTable())
+        if (row.createScene) codes += (codes.empty() ? "" : ", ") + std::to_string(row.code);
+    return codes;
+}
+
 int runGame(const Options& o) {
+    if (o.sceneCode >= 0 && !findLevel(o.sceneCode)) {
+        std::cerr << "velmora: --scene " << o.sceneCode << ": no such scene (codes with a scene: " << builtLevelCodes()
+                  << ")\n";
+        return 2;
+    }
     host::settings() = o.host;
     setHostClassPath(o.host.hostClassPath);
     eng::setHeadlessSystem(o.headless);

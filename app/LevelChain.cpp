@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/anim/ProgressTimer.h"
@@ -52,7 +53,16 @@ void NextScene(int code) {
 
 void NextScene1() {
     const game::LevelRow* row = game::findLevel(tempNext);
-    if (!row) return;
+    if (!row) {
+        // A code with no scene must not leave the player on the interlude: back to the level map.
+        constexpr int kMapCode = 0;
+        const game::LevelRow* map = game::findLevel(kMapCode);
+        eng::log::warn("level code " + std::to_string(tempNext) + " has no scene" +
+                       (map && tempNext != kMapCode ? "; back to the level map" : ""));
+        if (!map || tempNext == kMapCode) return;
+        tempNext = kMapCode;
+        row = map;
+    }
     if (row->setState) row->setState();
     eng::Director::instance().replaceScene(row->createScene(), 0);
 }

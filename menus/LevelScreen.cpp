@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PageView.h"
 #include "platform/Bridge.h"
 
@@ -21,6 +22,12 @@ constexpr float kLevelOpenDelay = 1.0f;
 constexpr float kHomeDelay = 0.4f;
 constexpr float kBackKeyDelay = 2.0f;
 constexpr eng::Size kPageSize{768, 758};
+// The note over the card of a level that is not built yet: a band across the card, above its middle.
+constexpr float kComingFontSize = 40;
+constexpr float kComingRaise = 10;
+constexpr eng::Size kComingBandSize{300, 64};
+constexpr eng::Color4B kComingBand{110, 18, 38, 225};
+constexpr int kComingZ = 5;
 
 }  // namespace
 
@@ -104,12 +111,37 @@ void LevelScreen::addPages() {
             button->setZoomScale(0);
             button->addTouchEventListener([this](eng::Button* b, eng::TouchEventType e) { SelectLevel(b, e); });
             levelButtons[level - 1] = page->addChild(std::move(button));
+            if (!game::findLevel(level)) markComing(levelButtons[level - 1]);
         }
     }
     // A page outside the strip (PageNo 10) is refused by the view, which then stays on page 0.
     runAction(eng::Sequence::create(eng::DelayTime::create(0.01), eng::CallFunc::create([this] {
         pageView->scrollToPage(PageNo, 0.01f);
     })));
+}
+
+void LevelScreen::markComing(eng::Button* card) {
+    card->setCascadeOpacity(true);
+    card->setOpacity(game::kDone);
+    // The note sits on the page over the card, on a band of its own, so it reads at full strength.
+    eng::Node* page = card->parent();
+    eng::Vec2 at = card->position() + eng::Vec2{0, kComingRaise};
+    auto band = eng::LayerColor::create(kComingBand, kComingBandSize);
+    band->setAnchorPoint({0.5f, 0.5f});
+    band->setPosition(at);
+    page->addChild(std::move(band), kComingZ);
+    auto note = eng::Label::create("Coming soon", "DroidSans-Bold.ttf", kComingFontSize);
+    note->setTextColor({255, 236, 170, 255});
+    note->setPosition(at);
+    page->addChild(std::move(note), kComingZ);
+}
+
+void LevelScreen::refuseComing(eng::Button* card) {
+    playSound("Coming soon.mp3");
+    // A little shake that ends where it began, so taps in a row never walk the card away.
+    if (!game::notBusy(card)) return;
+    card->runAction(eng::Sequence::create(eng::MoveBy::create(0.06, {-10, 0}), eng::MoveBy::create(0.12, {20, 0}),
+                                          eng::MoveBy::create(0.06, {-10, 0})));
 }
 
 void LevelScreen::addStair() {
@@ -141,6 +173,10 @@ void LevelScreen::SelectLevel(eng::Button* button, eng::TouchEventType event) {
     if (event != eng::TouchEventType::Ended || !button) return;
     // One choice per visit: the background's marker says a level (or home) was already chosen.
     if (background->opacity() == game::kMarker || button->tag() > kLevelCount || popupOpen()) return;
+    if (!game::findLevel(button->tag())) {
+        refuseComing(button);
+        return;
+    }
 
     if (keyListener) keyListener->setEnabled(false);
     background->setOpacity(game::kMarker);

@@ -23,6 +23,9 @@ public:
 
     // Handler of the twenty level buttons; acts only when the touch ends on the button.
     void SelectLevel(eng::Button* button, eng::TouchEventType event);
+    // A level that is not built yet: its card is dimmed with a note, and a tap on it is softly refused.
+    void markComing(eng::Button* card);
+    void refuseComing(eng::Button* card);
     // Opens the chosen level (ViewNo) through the loading interlude.
     void ReplaceScene();
     // Starts listening to the back key (two seconds after set-up).

@@ -90,14 +90,6 @@ TEST(LevelChain, InterludeWaitsFourSecondsOrThreeAndAHalfWithAnInterstitial) {
     }
 }
 
-TEST(LevelChain, UnknownCodeLeavesTheInterludeOnScreen) {
-    Game g;
-    isSplashScreen = false;
-    NextScene(77);
-    g.seconds(6);
-    EXPECT_EQ(g.scene(), "Loading");
-}
-
 namespace {
 
 // A stand-in level: a layer with the HUD, as every level scene has.

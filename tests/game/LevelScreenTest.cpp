@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "engine/ui/PageView.h"
 #include "game/GameFixture.h"
 #include "menus/LevelScreen.h"
+#include "support/WarningLog.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -31,7 +35,9 @@ std::vector<std::string> usageEvents() {
 struct MapGame {
     gametest::Game g;
     // The map is all logic: the null device keeps these tests fast.
-    explicit MapGame(int page, Frame f = kFrames[0]) : g(f.w, f.h, false) {
+    // `setUp` runs once the frame is booted, before the map opens.
+    explicit MapGame(int page, Frame f = kFrames[0], const std::function<void()>& setUp = {}) : g(f.w, f.h, false) {
+        if (setUp) setUp();
         PageNo = page;
         g.start(0);
         g.seconds(0.1);  // the map turns to PageNo shortly after it opens
@@ -125,7 +131,7 @@ TEST(LevelScreen, LevelTapLogsTheLevelNameAndOpensItThroughTheInterlude) {
         int level;
         const char* event;
     };
-    const Case cases[] = {{1, "Proposal"}, {4, "InvitaionCard"}, {11, "HandMehndi"}, {20, "ChickenMaking"}};
+    const Case cases[] = {{5, "BridalHaldi"}, {6, "GroomHaldi"}, {8, "BoyFaceSpa"}, {10, "FaceSpa"}};
     for (Frame f : kFrames) {
         for (const Case& c : cases) {
             SCOPED_TRACE("level " + std::to_string(c.level) + " at " + frameName(f));
@@ -142,15 +148,15 @@ TEST(LevelScreen, LevelTapLogsTheLevelNameAndOpensItThroughTheInterlude) {
 }
 
 TEST(LevelScreen, SecondLevelTapWithinASecondOpensOnlyTheFirst) {
-    MapGame t(0);
-    t.tapLevel(2);
+    MapGame t(2);
+    t.tapLevel(6);
     t.g.seconds(0.3);
-    t.tapLevel(1);
-    EXPECT_EQ(ViewNo, 2);
-    EXPECT_EQ(usageEvents(), std::vector<std::string>{"Shagun"});
+    t.tapLevel(5);
+    EXPECT_EQ(ViewNo, 6);
+    EXPECT_EQ(usageEvents(), std::vector<std::string>{"GroomHaldi"});
     t.g.seconds(1.0);
     EXPECT_EQ(t.g.scene(), "Loading");
-    EXPECT_EQ(tempNext, 2);
+    EXPECT_EQ(tempNext, 6);
 }
 
 TEST(LevelScreen, HomeButtonLeadsToTheMainMenuAndEndsLevelChoice) {
@@ -202,7 +208,7 @@ TEST(LevelScreenAutoplay, TurnsToTheTargetPageAndOpensTheTarget) {
     struct Case {
         int pageNo, target;
     };
-    const Case cases[] = {{0, 2}, {0, 9}, {10, 3}, {6, 20}};
+    const Case cases[] = {{0, 6}, {0, 10}, {10, 5}, {6, 8}};
     for (Frame f : {kFrames[0], kFrames[1]}) {
         for (const Case& c : cases) {
             SCOPED_TRACE("page " + std::to_string(c.pageNo) + " to level " + std::to_string(c.target) + " at " +
@@ -235,4 +241,71 @@ TEST(LevelScreenAutoplay, NothingLeftToPlayEndsTheRun) {
     EXPECT_EQ(t.g.scene(), "LevelScreen");
     EXPECT_TRUE(usageEvents().empty());
     registerLevelScreenScript();
+}
+
+// ---------------------------------------------------------------- levels not built yet
+
+namespace {
+
+// The table as installed, with one level's scene taken away (as every level was before it was built).
+void withdrawScene(int code) {
+    std::vector<game::LevelRow> rows = game::levelTable();
+    for (game::LevelRow& r : rows)
+        if (r.code == code) r.createScene = nullptr;
+    game::installLevelTable(std::move(rows));
+}
+
+bool played(const std::string& name) {
+    for (const eng::AudioCall& c : eng::AudioEngine::get().recentCalls())
+        if (c.name == name) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(LevelScreenComing, ACardWithoutASceneIsDimmedAndATapOnItIsRefusedSoftly) {
+    for (Frame f : kFrames) {
+        SCOPED_TRACE(frameName(f));
+        MapGame t(2, f, [] { withdrawScene(5); });
+        eng::Button* coming = t.map()->levelButtons[4];
+        eng::Button* built = t.map()->levelButtons[5];
+        EXPECT_EQ(coming->opacity(), game::kDone);
+        EXPECT_EQ(built->opacity(), 255);
+        EXPECT_EQ(coming->parent()->children().size(), 4u) << "the two cards and the note on one of them";
+
+        eng::Vec2 rest = coming->position();
+        eng::AudioEngine::get().clearRecentCalls();
+        for (int i = 0; i < 4; ++i) t.tapLevel(5);  // a few quick taps
+        EXPECT_TRUE(played("Coming soon.mp3"));
+        t.g.seconds(1.2);
+        EXPECT_EQ(t.g.scene(), "LevelScreen") << "nothing opens";
+        EXPECT_TRUE(usageEvents().empty());
+        EXPECT_EQ(coming->position(), rest) << "the shake ends where it began";
+
+        t.tapLevel(6);  // the map still answers
+        t.g.seconds(1.1);
+        EXPECT_EQ(tempNext, 6);
+        EXPECT_EQ(usageEvents(), std::vector<std::string>{"GroomHaldi"});
+    }
+}
+
+TEST(LevelScreenComing, TheChainGivenACodeWithoutASceneSaysSoAndReturnsToTheMap) {
+    struct Case {
+        int code;
+        bool hasRow;
+    } cases[] = {{5, true}, {33, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        gametest::Game g(768, 1024, false);
+        withdrawScene(5);
+        isSplashScreen = false;
+        testsupport::WarningLog warnings;
+        NextScene(c.code);
+        g.seconds(4.2);
+        EXPECT_EQ(g.scene(), "LevelScreen");
+        EXPECT_EQ(tempNext, 0);
+        ASSERT_EQ(warnings.count(), 1u);
+        EXPECT_NE(warnings.lines[0].find("level code " + std::to_string(c.code) + " has no scene"), std::string::npos)
+            << warnings.lines[0];
+    }
 }

@@ -144,3 +144,27 @@ TEST(ReplayRun, RecordingWritesBackWhatWasPlayedInTheSameFormat) {
     EXPECT_EQ(got[4]["text"], "Sana");
     fs::remove_all(dir);
 }
+
+TEST(CommandLineRun, ASceneCodeWithoutASceneIsAClearErrorWithExitCodeTwo) {
+    struct Case {
+        int code;
+        int exit;
+    } cases[] = {{33, 2}, {7000, 2}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        game::installLevels();
+        game::Options o;
+        o.headless = true;
+        o.host.headless = true;
+        o.sceneCode = c.code;
+        o.quitAfter = 0.5;
+        o.resources = VELMORA_RESOURCE_DIR;
+        o.writable = gametest::freshWritable().string();
+        testing::internal::CaptureStderr();
+        int rc = game::runGame(o);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, c.exit);
+        EXPECT_NE(said.find("--scene " + std::to_string(c.code) + ": no such scene"), std::string::npos) << said;
+        EXPECT_NE(said.find(game::builtLevelCodes()), std::string::npos) << "it lists the codes that exist";
+    }
+}

@@ -1,5 +1,6 @@
 // Shared helpers of the skeleton tests: a temporary resource folder, a warning counter and pose readers.
 #pragma once
+#include "support/WarningLog.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -47,18 +48,7 @@ struct ResourceFolder {
     }
 };
 
-// Collects warnings while alive.
-struct WarningLog {
-    std::vector<std::string> lines;
-    eng::log::Sink old;
-    WarningLog() {
-        old = eng::log::setSink([this](eng::log::Level l, std::string_view m) {
-            if (l == eng::log::Level::Warn) lines.emplace_back(m);
-        });
-    }
-    ~WarningLog() { eng::log::setSink(old); }
-    size_t count() const { return lines.size(); }
-};
+using testsupport::WarningLog;
 
 inline eng::Vec2 originOf(const eng::Affine& m) { return {m.tx, m.ty}; }
 // Clockwise degrees, like Node::rotation.
