@@ -6,8 +6,11 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev
   libgl1-mesa-dri libfreetype-dev libharfbuzz-dev zlib1g-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
-  librsvg2-dev libcairo2-dev libfontconfig-dev libjpeg-dev espeak-ng sox libsox-fmt-mp3 lame python3
-  fonts-roboto-unhinted fonts-comfortaa fonts-noto-core fonts-dejavu-core
+  librsvg2-dev libcairo2-dev libfontconfig-dev libjpeg-dev sox libsox-fmt-mp3 lame python3
+  festival festvox-us-slt-hts pocketsphinx pocketsphinx-en-us
+  libutf8proc-dev libfribidi-dev
+  fonts-roboto-unhinted fonts-comfortaa fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-symbola
+  fonts-dejavu-core
   xvfb xauth
 )
 missing=()

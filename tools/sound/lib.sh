@@ -9,12 +9,16 @@
 #   mixdown OUT IN...                        the sum of the inputs
 #   finish IN [PEAK_DB] [EFFECT...]          IN through EFFECTs, normalised to PEAK_DB (default -1) into $WAV;
 #                                            for a reverb tail, pad first: "pad 0 0.4 reverb 40 50 60"
-#   speak "TEXT" [PITCH] [SPEED]             an espeak-ng line, brightened, trimmed and normalised into $WAV
+#   speak "TEXT" [CENTS] [RATE]              an English line in Festival's HTS voice (US female), shifted by CENTS
+#                                            (default -200), spoken at RATE times its pace (default 1), trimmed,
+#                                            lifted for phone speakers and normalised into $WAV
 #   fold_loop IN OUT SECONDS OVERLAP         the first SECONDS of IN as a seamless loop: its OVERLAP after SECONDS
 #                                            is cross-faded over its start
 #   calc EXPR                                arithmetic with decimals ("$(calc "3 * 0.06")")
 
 RATE=44100
+# Repeatable: sox seeds its dither from the clock otherwise, and the same recipe would not give the same file.
+export SOX_OPTS="-R"
 WORKFMT=(-r "$RATE" -c 1 -e floating-point -b 32)
 
 calc() {
@@ -53,17 +57,24 @@ finish() {
   sox "$WORK/finishing.wav" -r "$RATE" -c 1 -b 16 "$WAV" fade q 0.002 -0 0.03 gain -n "$peak"
 }
 
-# Speech: espeak-ng's Klatt voice pitched well up (bright and cheerful), a little slower than its default
-# so short words stay clear; a gentle presence lift for phone speakers, leading/trailing silence trimmed,
-# a touch of room. (Of the voices, pitches and speeds tried, this one was the one an off-the-shelf speech
-# recogniser understood best.)
-VOICE=${VOICE:-en-us+klatt6}
+# Speech: Festival with the CMU US SLT HTS voice, the clearest English voice Debian ships. Of the voices,
+# shifts and effects tried, a pitch two semitones under the voice's own was the one at which an
+# off-the-shelf recogniser (pocketsphinx, tests/assets) heard every praise line; higher, brighter
+# settings lost "wow" to "well" and "awesome" to "ten". Effects stay light for the same reason: a
+# gentle presence lift and a small room, no strong high-pass.
+SPEECH_VOICE=${SPEECH_VOICE:-voice_cmu_us_slt_arctic_hts}
 speak() {
-  local text=$1 pitch=${2:-80} speed=${3:-135}
-  espeak-ng -v "$VOICE" -p "$pitch" -s "$speed" -a 180 -w "$WORK/voice.wav" "$text"
+  local text=$1 cents=${2:--200} rate=${3:-1}
+  printf '%s\n' "$text" >"$WORK/line.txt"
+  # -r is the HTS engine's speaking-rate factor (above 1 is faster, so the reciprocal of RATE).
+  text2wave -eval "($SPEECH_VOICE)" \
+    -eval "(set! hts_engine_params (cons (list \"-r\" $(calc "1 / $rate")) hts_engine_params))" \
+    -o "$WORK/voice.wav" "$WORK/line.txt"
+  local shift=()
+  [ "$cents" = 0 ] || shift=(pitch "$cents")
   sox "$WORK/voice.wav" "${WORKFMT[@]}" "$WORK/voiced.wav" gain -9 \
     silence 1 0.002 0.05% reverse silence 1 0.002 0.05% reverse \
-    highpass 110 equalizer 2800 1.0q 3 pad 0.02 0.12 reverb 12 50 25
+    "${shift[@]}" highpass 80 equalizer 2800 1.0q 2 pad 0.02 0.12 reverb 8 50 20
   finish voiced.wav -1
   LAME_OPTS="-m m -V 2"  # speech keeps its consonants better a step up from the effects' quality
 }
