@@ -58,22 +58,44 @@ void boxBlur(Coverage& mask, int radius) {
     for (int x = 0; x < mask.width; ++x) blurLine(&mask.at(x, 0), mask.height, mask.width, radius, scratch);
 }
 
+namespace {
+
+// One straight-alpha pixel `src` (sa in 0..1) over `d`.
+void blendOver(uint8_t* d, float r, float g, float b, float sa) {
+    float da = d[3] / 255.f;
+    float outA = sa + da * (1 - sa);
+    float keep = da * (1 - sa);
+    d[0] = static_cast<uint8_t>((r * sa + d[0] * keep) / outA + 0.5f);
+    d[1] = static_cast<uint8_t>((g * sa + d[1] * keep) / outA + 0.5f);
+    d[2] = static_cast<uint8_t>((b * sa + d[2] * keep) / outA + 0.5f);
+    d[3] = static_cast<uint8_t>(outA * 255.f + 0.5f);
+}
+
+}  // namespace
+
 void paintOver(Image& image, const Coverage& mask, Color4B color) {
     if (color.a == 0) return;
-    const float srcR = color.r, srcG = color.g, srcB = color.b;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             uint8_t coverage = mask.at(x, y);
             if (coverage == 0) continue;
-            float sa = coverage * color.a / (255.f * 255.f);
-            uint8_t* d = image.pixel(x, y);
-            float da = d[3] / 255.f;
-            float outA = sa + da * (1 - sa);
-            float keep = da * (1 - sa);
-            d[0] = static_cast<uint8_t>((srcR * sa + d[0] * keep) / outA + 0.5f);
-            d[1] = static_cast<uint8_t>((srcG * sa + d[1] * keep) / outA + 0.5f);
-            d[2] = static_cast<uint8_t>((srcB * sa + d[2] * keep) / outA + 0.5f);
-            d[3] = static_cast<uint8_t>(outA * 255.f + 0.5f);
+            blendOver(image.pixel(x, y), color.r, color.g, color.b, coverage * color.a / (255.f * 255.f));
+        }
+    }
+}
+
+void paintSurfaceOver(Image& image, const SDL_Surface& surface, int x, int y, uint8_t opacity) {
+    if (opacity == 0) return;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(image.width, x + surface.w), y1 = std::min(image.height, y + surface.h);
+    const auto* pixels = static_cast<const uint8_t*>(surface.pixels);
+    for (int py = y0; py < y1; ++py) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(py - y) * surface.pitch);
+        for (int px = x0; px < x1; ++px) {
+            uint32_t p = row[px - x];
+            if ((p >> 24) == 0) continue;
+            blendOver(image.pixel(px, py), (p >> 16) & 255, (p >> 8) & 255, p & 255,
+                      (p >> 24) * opacity / (255.f * 255.f));
         }
     }
 }

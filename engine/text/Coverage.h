@@ -34,4 +34,7 @@ void boxBlur(Coverage& mask, int radius);
 // Paints `mask` in `color` over `image` (straight alpha, "over" compositing).
 void paintOver(Image& image, const Coverage& mask, Color4B color);
 
+// Draws an ARGB8888 picture in its own colours over `image` at (x, y), its alpha scaled by `opacity`.
+void paintSurfaceOver(Image& image, const SDL_Surface& surface, int x, int y, uint8_t opacity);
+
 }  // namespace eng::text

@@ -1,6 +1,9 @@
 #include "engine/text/FontLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include <utf8proc.h>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -36,6 +39,39 @@ std::vector<std::string> defaultArabicFonts() {
     };
 }
 
+// Bold faces where a family has one: the game's fonts are bold. Debian paths (fonts-noto-core,
+// fonts-noto-cjk, fonts-noto-color-emoji, fonts-symbola, fonts-dejavu-core), then Android's.
+std::vector<std::string> defaultTextFallbacks() {
+    const std::string noto = "/usr/share/fonts/truetype/noto/";
+    std::vector<std::string> fonts = {noto + "NotoSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    for (const char* script : {"Devanagari", "Bengali", "Gurmukhi", "Gujarati", "Oriya", "Tamil", "Telugu", "Kannada",
+                               "Malayalam", "Sinhala", "Thai", "Lao", "Khmer", "Myanmar", "Hebrew", "Armenian",
+                               "Georgian", "Ethiopic", "Tibetan", "Mongolian", "Thaana", "Cherokee"})
+        fonts.push_back(noto + "NotoSans" + script + "-Bold.ttf");
+    fonts.push_back("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+    fonts.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    fonts.push_back(noto);  // the rest of Noto, for scripts not named above
+    fonts.push_back("/system/fonts/");
+    return fonts;
+}
+
+std::vector<std::string> defaultEmojiFallbacks() {
+    return {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "/system/fonts/NotoColorEmoji.ttf",
+            "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
+}
+
+// Pictographs (Extended_Pictographic) prefer an emoji font; "❤" or "☺" would otherwise come out in
+// whatever text font happens to have a plain glyph for them.
+bool isPictograph(char32_t cp) {
+    return cp >= 0x80 && utf8proc_get_property(static_cast<utf8proc_int32_t>(cp))->boundclass ==
+                             UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+}
+
+bool isFontFile(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    return ext == ".ttf" || ext == ".otf" || ext == ".ttc";
+}
+
 bool isFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -45,7 +81,9 @@ bool isFile(const std::string& path) {
 
 FontLibrary& FontLibrary::instance() { static FontLibrary library; return library; }
 
-FontLibrary::FontLibrary() : systemGeneral_(defaultGeneralFonts()), systemArabic_(defaultArabicFonts()) {}
+FontLibrary::FontLibrary()
+    : systemGeneral_(defaultGeneralFonts()), systemArabic_(defaultArabicFonts()),
+      fallbackText_(defaultTextFallbacks()), fallbackEmoji_(defaultEmojiFallbacks()) {}
 
 bool FontLibrary::ready() {
     if (initState_ == 0) {
@@ -127,6 +165,71 @@ FontPtr FontLibrary::arabicFont(int pixelSize, int outline) {
     return font;
 }
 
+void FontLibrary::findFallbackFiles() {
+    if (fallbackFilesKnown_) return;
+    fallbackFilesKnown_ = true;
+    auto expand = [](const std::vector<std::string>& entries) {
+        std::vector<std::string> files;
+        for (const auto& entry : entries) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(entry, ec)) {
+                std::vector<std::string> inFolder;
+                for (const auto& f : std::filesystem::directory_iterator(entry, ec))
+                    if (f.is_regular_file(ec) && isFontFile(f.path())) inFolder.push_back(f.path().string());
+                std::sort(inFolder.begin(), inFolder.end());
+                for (auto& f : inFolder)
+                    if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(std::move(f));
+            } else if (isFile(entry) && std::find(files.begin(), files.end(), entry) == files.end()) {
+                files.push_back(entry);
+            }
+        }
+        return files;
+    };
+    textFiles_ = expand(fallbackText_);
+    emojiFiles_ = expand(fallbackEmoji_);
+}
+
+bool FontLibrary::provides(const std::string& path, char32_t cp) {
+    auto it = probes_.find(path);
+    if (it == probes_.end()) {
+        // Coverage does not depend on size; a broken file is reported once and never asked again.
+        FontPtr probe = open(path, 16, 0);
+        if (!probe) log::warnOnce("text:fallback:" + path, "fallback font " + path + " unreadable (" +
+                                                               whyUnusable(path, path) + "); skipped");
+        it = probes_.emplace(path, probe).first;
+    }
+    return it->second && TTF_GlyphIsProvided32(it->second.get(), static_cast<Uint32>(cp));
+}
+
+std::string FontLibrary::fallbackFor(char32_t cp) {
+    if (!ready()) return {};
+    if (auto it = fallbackOf_.find(cp); it != fallbackOf_.end()) return it->second;
+    findFallbackFiles();
+    std::string found;
+    const bool pictograph = isPictograph(cp);
+    const auto& first = pictograph ? emojiFiles_ : textFiles_;
+    const auto& second = pictograph ? textFiles_ : emojiFiles_;
+    for (const auto* list : {&first, &second}) {
+        for (const auto& path : *list)
+            if (provides(path, cp)) { found = path; break; }
+        if (!found.empty()) break;
+    }
+    fallbackOf_[cp] = found;
+    return found;
+}
+
+FontPtr FontLibrary::fallbackFont(const std::string& path, int pixelSize, int outline) {
+    return open(path, pixelSize, outline);
+}
+
+void FontLibrary::setFallbackFonts(std::vector<std::string> text, std::vector<std::string> emoji) {
+    fallbackText_ = std::move(text);
+    fallbackEmoji_ = std::move(emoji);
+    fallbackFilesKnown_ = false;
+    probes_.clear();
+    fallbackOf_.clear();
+}
+
 void FontLibrary::setSystemFonts(std::vector<std::string> general, std::vector<std::string> arabic) {
     systemGeneral_ = std::move(general);
     systemArabic_ = std::move(arabic);
@@ -135,6 +238,9 @@ void FontLibrary::setSystemFonts(std::vector<std::string> general, std::vector<s
 void FontLibrary::clear() {
     fonts_.clear();
     unreadable_.clear();
+    probes_.clear();
+    fallbackOf_.clear();
+    fallbackFilesKnown_ = false;
 }
 
 }  // namespace eng::text

@@ -29,7 +29,17 @@ public:
     // system Arabic font. Null when there is none.
     FontPtr arabicFont(int pixelSize, int outline);
 
+    // The font file to draw `cp` with when the main font lacks it: the first fallback font that has it,
+    // emoji fonts first for pictographs (colour where there is one), text fonts first for everything
+    // else. Empty when no font has the character. Answers are remembered.
+    std::string fallbackFor(char32_t cp);
+    // A fallback font by path at `pixelSize` (see fallbackFor).
+    FontPtr fallbackFont(const std::string& path, int pixelSize, int outline);
+
     void setSystemFonts(std::vector<std::string> general, std::vector<std::string> arabic);
+    // Text fonts tried for characters the main font lacks, in order; files that do not exist are skipped
+    // and folders stand for the fonts in them. Emoji fonts, tried first for pictographs.
+    void setFallbackFonts(std::vector<std::string> text, std::vector<std::string> emoji);
     void clear();
 
 private:
@@ -47,6 +57,13 @@ private:
     int initState_ = 0;  // 0 not tried, 1 ready, -1 failed
     std::vector<std::string> systemGeneral_;
     std::vector<std::string> systemArabic_;
+    std::vector<std::string> fallbackText_, fallbackEmoji_;  // as given
+    std::vector<std::string> textFiles_, emojiFiles_;        // existing files, folders expanded
+    bool fallbackFilesKnown_ = false;
+    std::map<std::string, FontPtr> probes_;                  // one small instance per file, for coverage
+    std::map<char32_t, std::string> fallbackOf_;
+    void findFallbackFiles();
+    bool provides(const std::string& path, char32_t cp);
 };
 
 }  // namespace eng::text

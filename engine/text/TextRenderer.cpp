@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -108,11 +109,66 @@ bool mainFontLacksArabic(TTF_Font* main, std::u32string_view text) {
     });
 }
 
+// Whether a font draws its glyphs in their own colours (colour emoji): its rendering of a character
+// it has is not plain white. Remembered per file.
+bool drawsInColour(const std::string& path, TTF_Font* font, char32_t sample) {
+    static std::map<std::string, bool> known;
+    if (auto it = known.find(path); it != known.end()) return it->second;
+    bool colour = false;
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(sample), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            for (int y = 0; y < argb->h && !colour; ++y) {
+                auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
+                for (int x = 0; x < argb->w && !colour; ++x)
+                    colour = (row[x] >> 24) > 128 && (row[x] & 0xFFFFFF) != 0xFFFFFF;
+            }
+            SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(s);
+    }
+    return known[path] = colour;
+}
+
+// The characters of `text` the main font lacks go to fallback fonts (Arabic has its own, chosen for
+// whole runs, see LineShaper). The same text always gives the same fonts in the same order, so the
+// stroked and the plain set of a line agree on every index.
+void addFallbacks(FontSet& fonts, int pixelSize, int outline, std::u32string_view text) {
+    FontLibrary& library = FontLibrary::instance();
+    std::vector<std::string> paths;
+    for (char32_t cp : text) {
+        if (cp < 0x20 || bidi::isArabicScript(cp) || fonts.fontOf.count(cp) ||
+            TTF_GlyphIsProvided32(fonts.main.get(), static_cast<Uint32>(cp)))
+            continue;
+        std::string path = library.fallbackFor(cp);
+        if (path.empty()) continue;  // no font has it: the main font's box it is
+        auto at = std::find(paths.begin(), paths.end(), path);
+        if (at == paths.end()) at = paths.insert(paths.end(), path);
+        fonts.fontOf[cp] = 2 + static_cast<int>(at - paths.begin());
+    }
+    const int mainHeight = TTF_FontHeight(fonts.main.get());
+    for (const auto& path : paths) {
+        text::FallbackFont f;
+        f.font = library.fallbackFont(path, pixelSize, outline);
+        if (f.font) {
+            // A bitmap font ignores the size asked for; its glyphs are scaled to the main font's height.
+            int height = TTF_FontHeight(f.font.get());
+            if (height > mainHeight * 3 / 2) f.scale = float(mainHeight) / float(height);
+            char32_t sample = 0;
+            for (auto& [cp, index] : fonts.fontOf)
+                if (index == 2 + int(&path - paths.data())) { sample = cp; break; }
+            f.colour = outline == 0 && drawsInColour(path, f.font.get(), sample);
+        }
+        fonts.fallbacks.push_back(std::move(f));
+    }
+}
+
 FontSet fontsAt(const std::string& name, int pixelSize, int outline, std::u32string_view text) {
     FontLibrary& library = FontLibrary::instance();
     FontSet fonts;
     fonts.main = library.mainFont(name, pixelSize, outline);
-    if (fonts.main && mainFontLacksArabic(fonts.main.get(), text)) fonts.arabic = library.arabicFont(pixelSize, outline);
+    if (!fonts.main) return fonts;
+    if (mainFontLacksArabic(fonts.main.get(), text)) fonts.arabic = library.arabicFont(pixelSize, outline);
+    addFallbacks(fonts, pixelSize, outline, text);
     return fonts;
 }
 
@@ -191,20 +247,31 @@ Placement place(const TextLines& lines, const Frame& frame, const TextLayoutRequ
 
 struct Layers {
     Coverage fill, outline;
+    Image colour;           // glyphs in their own colours (emoji), drawn over the fill
+    Coverage colourAlpha;   // their silhouette, for the shadow
 };
 
 Layers drawLines(const TextLines& lines, const LineShaper& shaper, const FontSet& outlineFonts, int outline,
                  const Placement& p, HAlign h) {
-    Layers layers{Coverage(p.width, p.height), Coverage(outline > 0 ? p.width : 0, outline > 0 ? p.height : 0)};
+    Layers layers{Coverage(p.width, p.height), Coverage(outline > 0 ? p.width : 0, outline > 0 ? p.height : 0),
+                  Image(), Coverage()};
     int y = p.top;
     for (const auto& line : lines.lines) {
         int x = p.left + alignOffset(p.lineRoom - line.width, slotOf(h));
         int baseline = y + line.ascent;
-        shaper.draw(line, shaper.fonts(), 0, x, baseline,
-                    [&](SDL_Surface* s, int sx, int sy) { text::addSurface(layers.fill, *s, sx, sy); });
+        shaper.draw(line, shaper.fonts(), 0, x, baseline, [&](SDL_Surface* s, int sx, int sy, bool colour) {
+            if (!colour) { text::addSurface(layers.fill, *s, sx, sy); return; }
+            if (layers.colour.empty()) {
+                layers.colour = Image(p.width, p.height);
+                layers.colourAlpha = Coverage(p.width, p.height);
+            }
+            text::paintSurfaceOver(layers.colour, *s, sx, sy, 255);
+            text::addSurface(layers.colourAlpha, *s, sx, sy);
+        });
         if (outline > 0)
-            shaper.draw(line, outlineFonts, outline, x, baseline,
-                        [&](SDL_Surface* s, int sx, int sy) { text::addSurface(layers.outline, *s, sx, sy); });
+            shaper.draw(line, outlineFonts, outline, x, baseline, [&](SDL_Surface* s, int sx, int sy, bool) {
+                text::addSurface(layers.outline, *s, sx, sy);
+            });
         y += line.height;
     }
     return layers;
@@ -214,12 +281,30 @@ Image composite(const Layers& layers, const TextStyle& style, const ShadowShape&
     Image image(layers.fill.width, layers.fill.height);
     const Coverage* outlineMask = outline > 0 ? &layers.outline : nullptr;
     if (shadow.on) {
-        Coverage cast = text::shiftedUnion(layers.fill, outlineMask, shadow.dx, shadow.dy);
+        Coverage silhouette = layers.fill;
+        if (!layers.colour.empty())
+            for (size_t i = 0; i < silhouette.alpha.size(); ++i)
+                silhouette.alpha[i] = std::max(silhouette.alpha[i], layers.colourAlpha.alpha[i]);
+        Coverage cast = text::shiftedUnion(silhouette, outlineMask, shadow.dx, shadow.dy);
         text::boxBlur(cast, shadow.blur);
         text::paintOver(image, cast, style.shadowColor);
     }
     if (outlineMask) text::paintOver(image, *outlineMask, style.outlineColor);
     text::paintOver(image, layers.fill, style.color);
+    if (!layers.colour.empty()) {
+        SDL_Surface* colour = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(layers.colour.rgba.data()), layers.colour.width, layers.colour.height, 32,
+            layers.colour.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (colour) {
+            // Image is RGBA in memory; seen as ARGB words on a little-endian machine that is ABGR8888,
+            // so swap through a converted copy.
+            if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(colour, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                text::paintSurfaceOver(image, *argb, 0, 0, style.color.a);
+                SDL_FreeSurface(argb);
+            }
+            SDL_FreeSurface(colour);
+        }
+    }
     return image;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/Unicode.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 
@@ -15,17 +17,7 @@ constexpr float kCaretWidth = 2;
 
 bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
-bool isSpace(char32_t cp) {
-    return cp == ' ' || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F ||
-           cp == 0x205F || cp == 0x3000;
-}
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The text is always kept as valid UTF-8, so counting lead bytes counts code points.
-int codePointCount(const std::string& utf8) {
-    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isContinuationByte(c); }));
-}
+size_t characterCount(const std::string& utf8) { return unicode::characterCount(utf8::decode(utf8)); }
 
 // Line ends and other control characters have no place in a single-line field.
 std::u32string withoutControls(const std::string& utf8) {
@@ -85,9 +77,7 @@ bool EditBox::containsWorldPoint(Vec2 p) const {
 // ---- settings ----
 
 void EditBox::setText(const std::string& utf8) {
-    std::u32string cps = withoutControls(utf8);
-    if (maxLength_ > 0 && cps.size() > static_cast<size_t>(maxLength_)) cps.resize(static_cast<size_t>(maxLength_));
-    text_ = utf8::encode(cps);
+    text_ = utf8::encode(withinLimit(withoutControls(utf8)));
     refresh();
 }
 
@@ -118,7 +108,7 @@ void EditBox::setPlaceholderFontColor(Color4B c) {
 
 void EditBox::setMaxLength(int codePoints) {
     maxLength_ = std::max(0, codePoints);
-    if (maxLength_ > 0 && codePointCount(text_) > maxLength_) setText(text_);
+    if (maxLength_ > 0 && characterCount(text_) > static_cast<size_t>(maxLength_)) setText(text_);
 }
 
 void EditBox::setPadding(float units) {
@@ -181,21 +171,20 @@ void EditBox::onExit() {
     Node::onExit();
 }
 
+std::u32string EditBox::withinLimit(std::u32string text) const {
+    if (maxLength_ > 0) text.resize(unicode::firstCharacters(text, static_cast<size_t>(maxLength_)).size());
+    return text;
+}
+
 std::string EditBox::filterTyped(const std::string& utf8) const {
-    std::u32string existing = utf8::decode(text_);
-    char32_t previous = existing.empty() ? U' ' : existing.back();
-    size_t room = maxLength_ > 0 ? static_cast<size_t>(std::max(0, maxLength_ - static_cast<int>(existing.size())))
-                                 : SIZE_MAX;
-    std::u32string accepted;
-    for (char32_t cp : withoutControls(utf8)) {
-        if (accepted.size() >= room) break;
-        if (mode_ == InputMode::Numeric && (cp < U'0' || cp > U'9')) continue;
-        // Only ASCII letters are capitalised; other scripts have their own rules (or no case at all).
-        if (flag_ == InputFlag::InitialCapsWord && isSpace(previous) && cp >= U'a' && cp <= U'z') cp -= U'a' - U'A';
-        accepted.push_back(cp);
-        previous = cp;
-    }
-    return utf8::encode(accepted);
+    std::u32string typed = withoutControls(utf8);
+    if (mode_ == InputMode::Numeric) std::erase_if(typed, [](char32_t cp) { return cp < U'0' || cp > U'9'; });
+    const std::u32string existing = utf8::decode(text_);
+    if (flag_ == InputFlag::InitialCapsWord) typed = unicode::capitalizeWords(typed, existing);
+    // Cut by characters of the whole text: a combining mark typed at the limit still joins the last
+    // letter, and a letter is never kept without its marks or an emoji without its modifiers.
+    std::u32string whole = withinLimit(existing + typed);
+    return utf8::encode(std::u32string_view(whole).substr(existing.size()));
 }
 
 void EditBox::insertText(const std::string& utf8) {
@@ -214,8 +203,10 @@ void EditBox::insertText(const std::string& utf8) {
 void EditBox::deleteBackward() {
     // While composing, the input method edits its own text.
     if (!composition_.empty() || text_.empty()) return;
-    while (!text_.empty() && isContinuationByte(text_.back())) text_.pop_back();
-    if (!text_.empty()) text_.pop_back();
+    // A whole character goes: half an emoji or a mark left without its letter makes no sense alone.
+    std::u32string cps = utf8::decode(text_);
+    cps.resize(unicode::lastCharacterStart(cps));
+    text_ = utf8::encode(cps);
     refresh();
     if (delegate_.textChanged) delegate_.textChanged(this, text_);
 }
@@ -241,8 +232,10 @@ void EditBox::refresh() {
     layoutText();
 }
 
-// The text starts at the left padding; when it is wider than the room, its end stays in view (that is
-// where typing happens). Whatever falls outside the box is cut off.
+// Text that reads left to right starts at the left padding; when it is wider than the room, its end
+// stays in view (that is where typing happens). Text whose first strong letter reads right to left
+// (Arabic, Urdu, Hebrew) mirrors this: it sits against the right padding and, when too wide, keeps its
+// left side, where the typing goes on, in view. Whatever falls outside the box is cut off.
 void EditBox::layoutText() {
     if (!label_) return;
     const Size box = contentSize();
@@ -251,15 +244,22 @@ void EditBox::layoutText() {
     if (room <= 0) return;
     const Size textSize = label_->contentSize();
     const bool showingText = !(text_.empty() && composition_.empty());
-    float x = padding_;
-    // An overflowing text ends a little short of the right padding, so the caret does not touch it.
+    const bool rtl = showingText && bidi::startsRightToLeft(utf8::decode(text_ + composition_));
+    // An overflowing text ends a little short of the padding, so the caret does not touch it.
     const float caretRoom = kCaretWidth + 2;
-    if (showingText && textSize.width > room - caretRoom) x = padding_ + room - caretRoom - textSize.width;
-    x = std::min(x, padding_);
+    const bool overflows = showingText && textSize.width > room - caretRoom;
+    float x = padding_;
+    float caretX = padding_;
+    if (rtl) {
+        x = overflows ? padding_ + caretRoom : padding_ + room - textSize.width;
+        caretX = std::max(x - 1 - kCaretWidth, padding_);
+    } else {
+        if (overflows) x = std::min(padding_, padding_ + room - caretRoom - textSize.width);
+        if (showingText) caretX = std::min(x + textSize.width + 1, padding_ + room - kCaretWidth);
+    }
     label_->setPosition(x, box.height / 2);
     label_->setVisibleWindow(Rect(padding_ - x, textSize.height / 2 - box.height / 2, room, box.height));
 
-    const float caretX = showingText ? std::min(x + textSize.width + 1, padding_ + room - kCaretWidth) : padding_;
     const Size caretSize = caret_->contentSize();
     caret_->setPosition(caretX, (box.height - caretSize.height) / 2);
 }

@@ -1,7 +1,7 @@
 // A single-line text field over a nine-slice background. A tap on it starts editing (it takes the text
 // focus and asks the host for the on-screen keyboard / text input); a touch elsewhere, the return key or
 // leaving the scene ends it. Typed text arrives through the text-input focus, is filtered (input mode,
-// initial capitals, maximum length in code points) and shown left-aligned in a Label child, cut to the
+// initial capitals in every cased script, maximum length in characters) and shown left-aligned in a Label child, cut to the
 // box; while an input method composes, the composition shows after the text without being committed.
 #pragma once
 #include <functional>
@@ -46,7 +46,8 @@ public:
     void setPlaceholder(const std::string& utf8);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholderFontColor(Color4B c);
-    // In code points (characters as a reader counts them, not bytes); 0 or less means no limit.
+    // In characters as a reader counts them (a letter with its marks, an emoji with its modifiers), not
+    // code points or bytes; 0 or less means no limit.
     void setMaxLength(int codePoints);
     int maxLength() const { return maxLength_; }
     void setInputMode(InputMode m) { mode_ = m; }
@@ -80,6 +81,7 @@ private:
     void addTouchHandling();
     bool containsWorldPoint(Vec2 p) const;
     std::string filterTyped(const std::string& utf8) const;
+    std::u32string withinLimit(std::u32string text) const;
     void refresh();
     void layoutText();
     void setKeyboardWanted(bool on);

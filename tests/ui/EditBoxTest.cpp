@@ -71,7 +71,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EditBoxTest, MaximumLengthCountsCodePointsAndNeverSplitsOne) {
+TEST_F(EditBoxTest, MaximumLengthCountsCharactersAndNeverSplitsOne) {
     struct Case {
         const char* name;
         int max;
@@ -82,6 +82,11 @@ TEST_F(EditBoxTest, MaximumLengthCountsCodePointsAndNeverSplitsOne) {
         {"over several inserts", 3, {"ab", "çd", "e"}, "abç"},
         {"four-byte emoji", 2, {"😀😀😀"}, "😀😀"},
         {"Arabic", 4, {"مريم سارة"}, "مريم"},
+        // e + U+0301 is one character: the mark typed at the limit joins its letter.
+        {"combining mark at the limit", 3, {"Zoe", "\u0301"}, "Zoe\u0301"},
+        {"letter and mark kept together", 2, {"ae\u0301o"}, "ae\u0301"},
+        {"Devanagari syllables", 3, {"आयशाx"}, "आयशा"},
+        {"emoji with skin tone and joiners", 2, {"👍🏽👩‍❤️‍👨💍"}, "👍🏽👩‍❤️‍👨"},
         {"no limit", 0, {"Ãçéñü1", "xyz"}, "Ãçéñü1xyz"},
     };
     for (const auto& c : cases) {
@@ -114,8 +119,12 @@ TEST_F(EditBoxTest, InputFiltersNumericModeAndInitialCapitals) {
         {"caps per word", EditBox::InputMode::Any, EditBox::InputFlag::InitialCapsWord, {"anna maria"}, "Anna Maria"},
         {"caps across inserts", EditBox::InputMode::Any, EditBox::InputFlag::InitialCapsWord, {"jo", "hn", " ", "doe"},
          "John Doe"},
-        {"caps leave other scripts and mid-word letters", EditBox::InputMode::Any, EditBox::InputFlag::InitialCapsWord,
-         {"élodie ann-marie"}, "élodie Ann-marie"},
+        {"caps mid-word letters stay", EditBox::InputMode::Any, EditBox::InputFlag::InitialCapsWord,
+         {"ann-marie o'neil"}, "Ann-marie O'neil"},
+        {"caps after punctuation at a word start", EditBox::InputMode::Any, EditBox::InputFlag::InitialCapsWord,
+         {"(ana) 'ola"}, "(Ana) 'Ola"},
+        {"caps an accented letter begun in an earlier insert", EditBox::InputMode::Any,
+         EditBox::InputFlag::InitialCapsWord, {"anna ", "élodie"}, "Anna Élodie"},
         {"no flag, no caps", EditBox::InputMode::Any, EditBox::InputFlag::None, {"anna maria"}, "anna maria"},
         {"line ends and tabs are dropped", EditBox::InputMode::Any, EditBox::InputFlag::None, {"a\nb\tc\r"}, "abc"},
     };
@@ -185,16 +194,16 @@ TEST_F(EditBoxTest, CompositionIsShownButNotCommitted) {
     EXPECT_EQ(box->label()->string(), "Ai 日本");
 }
 
-TEST_F(EditBoxTest, BackspaceRemovesOneWholeCodePoint) {
+TEST_F(EditBoxTest, BackspaceRemovesOneWholeCharacter) {
     focus();
-    h.typeText("aé😀");
+    h.typeText("ae\u0301👍🏽");
     heard.clear();
-    for (const char* expected : {"aé", "a", ""}) {
+    for (const char* expected : {"ae\u0301", "a", ""}) {
         h.keyRelease(KeyCode::Backspace);
         EXPECT_EQ(box->text(), expected);
     }
     h.keyRelease(KeyCode::Backspace);  // nothing left: no change reported
-    EXPECT_EQ(heard, (std::vector<std::string>{"changed:aé", "changed:a", "changed:"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed:ae\u0301", "changed:a", "changed:"}));
     EXPECT_TRUE(box->isEditing()) << "Backspace while typing does not act as the back key";
 }
 
@@ -223,6 +232,26 @@ TEST_F(EditBoxTest, PlaceholderShowsWhenEmptyAndLongTextKeepsItsEndInView) {
     Rect window = label->visibleWindow();
     EXPECT_NEAR(label->position().x + window.minX(), leftEdge, 0.5);
     EXPECT_NEAR(label->position().x + window.maxX(), kBoxSize.width - leftEdge, 0.5);
+}
+
+// A name whose first strong letter reads right to left sits against the right padding, and when too
+// long keeps its left side (where typing goes on) in view; a name starting with a Latin letter does not
+// move, even with Arabic after it.
+TEST_F(EditBoxTest, RightToLeftNamesAlignRightAndKeepTheirTypingEndInView) {
+    Label* label = box->label();
+    const float leftEdge = label->position().x;
+    const float rightEdge = kBoxSize.width - leftEdge;
+    focus();
+    h.typeText("عائشہ");
+    EXPECT_NEAR(label->position().x + label->contentSize().width, rightEdge, 0.5);
+    box->setText("");
+    h.typeText("Ayesha عائشہ");
+    EXPECT_EQ(label->position().x, leftEdge);
+    box->setText("");
+    h.typeText("עדן בת שבע ועוד שם ארוך מאוד מאוד");
+    EXPECT_GT(label->contentSize().width, kBoxSize.width) << "the test needs a name longer than the box";
+    EXPECT_GT(label->position().x, leftEdge) << "the left side of the text, where it grows, stays in view";
+    EXPECT_LE(label->position().x, leftEdge + 5) << "with only room for the caret before it";
 }
 
 TEST_F(EditBoxTest, RemovedEditBoxNoLongerReceivesTypedText) {
