@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/System.h"
 #include "platform/Host.h"
 
@@ -19,6 +21,13 @@ nlohmann::json dumpNode(eng::Node* n) {
     j["class"] = n->className();
     auto* sprite = dynamic_cast<eng::Sprite*>(n);
     j["file"] = sprite && !sprite->fileName().empty() ? json(sprite->fileName()) : json(nullptr);
+    // What a scene shows in words: a label's string, an edit box's typed text and its placeholder.
+    if (auto* box = dynamic_cast<eng::EditBox*>(n)) {
+        j["text"] = box->text();
+        j["placeholder"] = box->placeholder();
+    } else if (auto* label = dynamic_cast<eng::Label*>(n)) {
+        j["text"] = label->string();
+    }
     j["tag"] = n->tag();
     j["pos"] = {n->position().x, n->position().y};
     j["size"] = {n->contentSize().width, n->contentSize().height};

@@ -230,6 +230,8 @@ void FontLibrary::setFallbackFonts(std::vector<std::string> text, std::vector<st
     fallbackOf_.clear();
 }
 
+void FontLibrary::resetFallbackFonts() { setFallbackFonts(defaultTextFallbacks(), defaultEmojiFallbacks()); }
+
 void FontLibrary::setSystemFonts(std::vector<std::string> general, std::vector<std::string> arabic) {
     systemGeneral_ = std::move(general);
     systemArabic_ = std::move(arabic);

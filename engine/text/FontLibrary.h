@@ -40,6 +40,7 @@ public:
     // Text fonts tried for characters the main font lacks, in order; files that do not exist are skipped
     // and folders stand for the fonts in them. Emoji fonts, tried first for pictographs.
     void setFallbackFonts(std::vector<std::string> text, std::vector<std::string> emoji);
+    void resetFallbackFonts();
     void clear();
 
 private:

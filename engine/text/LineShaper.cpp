@@ -12,15 +12,17 @@
 namespace eng::text {
 namespace {
 
-// Marks, joiners, variation selectors, emoji modifiers and tags belong to the character before them
-// and are drawn with its font, or the cluster would fall apart across fonts.
-bool followsPrevious(char32_t cp) {
+}  // namespace
+
+bool ridesOnPrevious(char32_t cp) {
     if (cp == 0x200C || cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0020 && cp <= 0xE007F) ||
         (cp >= 0x1F3FB && cp <= 0x1F3FF) || cp == 0x20E3)
         return true;
     auto c = utf8proc_category(static_cast<utf8proc_int32_t>(cp));
     return c == UTF8PROC_CATEGORY_MN || c == UTF8PROC_CATEGORY_MC || c == UTF8PROC_CATEGORY_ME;
 }
+
+namespace {
 
 // The ISO 15924 name of the first character of `text` that belongs to a script, "Zyyy" if none does:
 // HarfBuzz needs it to pick the script's shaper (Devanagari reordering, Bengali conjuncts, ...).
@@ -147,7 +149,7 @@ ShapedLine LineShaper::shape(std::u32string_view line, bool rtlParagraph) const 
         char32_t previous = 0;
         for (char32_t cp : script.text) {
             // After a zero-width joiner the next pictograph is part of the same emoji.
-            bool joined = !pieces.empty() && (followsPrevious(cp) || previous == 0x200D);
+            bool joined = !pieces.empty() && (ridesOnPrevious(cp) || previous == 0x200D);
             previous = cp;
             int font = joined ? pieces.back().second : fontFor(cp);
             if (pieces.empty() || pieces.back().second != font) pieces.push_back({{}, font});

@@ -83,6 +83,10 @@ private:
     FontSet fonts_;
 };
 
+// Marks, joiners, variation selectors, emoji modifiers and tags: drawn with the font of the character
+// before them, or the cluster would fall apart across fonts.
+bool ridesOnPrevious(char32_t cp);
+
 // Sets direction and script on `font` before SDL_ttf shapes with it (the settings live on the font).
 void prepareFont(TTF_Font* font, bool rtl, const std::string& script);
 // A white, straight-alpha ARGB8888 rendering of `utf8` (colour fonts keep their colours), scaled by

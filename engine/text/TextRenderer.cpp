@@ -11,6 +11,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/LineShaper.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
 #include "engine/text/Utf8.h"
 
 namespace eng {
@@ -136,7 +137,7 @@ void addFallbacks(FontSet& fonts, int pixelSize, int outline, std::u32string_vie
     FontLibrary& library = FontLibrary::instance();
     std::vector<std::string> paths;
     for (char32_t cp : text) {
-        if (cp < 0x20 || bidi::isArabicScript(cp) || fonts.fontOf.count(cp) ||
+        if (cp < 0x20 || bidi::isArabicScript(cp) || text::ridesOnPrevious(cp) || fonts.fontOf.count(cp) ||
             TTF_GlyphIsProvided32(fonts.main.get(), static_cast<Uint32>(cp)))
             continue;
         std::string path = library.fallbackFor(cp);
@@ -352,5 +353,29 @@ void setSystemFontPaths(std::vector<std::string> general, std::vector<std::strin
 }
 
 void clearFontCache() { text::FontLibrary::instance().clear(); }
+
+void setFallbackFontPaths(std::vector<std::string> text, std::vector<std::string> emoji) {
+    text::FontLibrary::instance().setFallbackFonts(std::move(text), std::move(emoji));
+}
+
+void resetFallbackFontPaths() { text::FontLibrary::instance().resetFallbackFonts(); }
+
+std::u32string charactersWithoutFont(const std::string& utf8, const std::string& fontFile) {
+    std::u32string missing;
+    if (!FontLibrary::instance().ready()) return cleanText(utf8);
+    const std::u32string text = cleanText(utf8);
+    FontSet fonts = fontsAt(fontFile, 24, 0, text);
+    if (!fonts.main) return text;
+    auto drawable = [&](char32_t cp) {
+        if (unicode::isWhitespace(cp) || text::ridesOnPrevious(cp)) return true;
+        if (TTF_GlyphIsProvided32(fonts.main.get(), static_cast<Uint32>(cp))) return true;
+        if (bidi::isArabicScript(cp) && fonts.arabic && TTF_GlyphIsProvided32(fonts.arabic.get(), static_cast<Uint32>(cp)))
+            return true;
+        return fonts.fontOf.count(cp) > 0;
+    };
+    for (char32_t cp : text)
+        if (!drawable(cp)) missing.push_back(cp);
+    return missing;
+}
 
 }  // namespace eng

@@ -54,11 +54,20 @@ struct RenderedText {
 // name), and with no usable font at all the picture is empty.
 RenderedText renderText(const TextLayoutRequest& request);
 
+// The characters of `utf8` that would show as empty boxes with `fontFile` as the main font: neither it
+// nor the Arabic or any fallback font has them. Spaces, controls and marks that ride on another
+// character are not counted.
+std::u32string charactersWithoutFont(const std::string& utf8, const std::string& fontFile);
+
 // Fonts tried, in order, when a requested font is missing (general) and when Arabic-script text needs a
 // font and no "Fallback-Arabic.ttf" resource exists (arabic). Defaults cover Debian and Android paths.
 void setSystemFontPaths(std::vector<std::string> general, std::vector<std::string> arabic);
 // Closes cached fonts: after the resource folders change, and before anyone calls TTF_Quit (this module
 // starts SDL_ttf on first use and never stops it).
 void clearFontCache();
+// Text and emoji fonts tried, in order, for characters the main font lacks (folders stand for the fonts
+// in them). Defaults cover Debian's Noto, DejaVu and Symbola packages and Android's font folder.
+void setFallbackFontPaths(std::vector<std::string> text, std::vector<std::string> emoji);
+void resetFallbackFontPaths();  // back to the defaults
 
 }  // namespace eng

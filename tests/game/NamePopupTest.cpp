@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/StateDump.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/System.h"
 #include "game/GameFixture.h"
@@ -152,6 +154,43 @@ TEST(NamePopup, EachBoxWritesItsOwnSlotWithinItsLimits) {
         EXPECT_EQ(slotsText(), "[" + expected[1] + "][" + expected[2] + "][" + expected[3] + "][" + expected[4] +
                                    "][" + expected[5] + "]")
             << "after typing into box " << c.box;
+    }
+}
+
+// Names as families type them: a real Unicode capital for each word in scripts that have case, other
+// scripts untouched, 15 characters as a reader counts them (never splitting a letter from its mark),
+// every character drawable in the form's font or a fallback, and the text readable in the state dump.
+TEST(NamePopup, NamesInEveryScriptAreCapitalisedCutAndShown) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"émile zoë", "Émile Zoë"},
+        {"ñandú", "Ñandú"},
+        {"σοφία", "Σοφία"},
+        {"олег", "Олег"},
+        {"عائشہ", "عائشہ"},
+        {"आयशा", "आयशा"},
+        {"李娜", "李娜"},
+        {"zoë 💍", "Zoë 💍"},
+        {"ayesha عائشہ", "Ayesha عائشہ"},
+        // 15 characters, the last an "e" with a combining acute: kept whole; what follows is dropped.
+        {"marie anne rene\u0301x", "Marie Anne Rene\u0301"},
+        // 16 characters: the 16th goes.
+        {"zoë-émilie dupré", "Zoë-émilie Dupr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FormGame t;
+        t.type(1, c.typed);
+        EXPECT_EQ(editName[1], c.stored);
+        EXPECT_EQ(eng::charactersWithoutFont(editName[1], "Krungthep.ttf"), U"") << "no empty boxes";
+        nlohmann::json box, dump = game::dumpNode(t.form());
+        for (const auto& node : dump["children"])
+            if (node["class"] == "EditBox" && node["tag"] == 1) box = node;
+        EXPECT_EQ(box.value("text", ""), c.stored);
+        EXPECT_EQ(box.value("placeholder", ""), "Enter here");
     }
 }
 
