@@ -1,7 +1,9 @@
 #include "engine/text/FontLibrary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <utf8proc.h>
 
@@ -72,6 +74,54 @@ bool isFontFile(const std::filesystem::path& p) {
     return ext == ".ttf" || ext == ".otf" || ext == ".ttc";
 }
 
+uint32_t bigEndian32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Why a TrueType/OpenType file is damaged in a way the font library does not notice when opening it,
+// or "" when it looks whole. A cut-off file still opens (only its table directory is read) and then
+// draws nothing at all; so every table the directory lists must lie inside the file.
+std::string damageOf(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return {};
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[12] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return "shorter than a font header";
+    if (std::memcmp(header, "ttcf", 4) == 0) return {};  // a collection: its faces are checked by the library
+    const int tables = header[4] << 8 | header[5];
+    for (int i = 0; i < tables; ++i) {
+        unsigned char record[16];
+        if (!in.read(reinterpret_cast<char*>(record), sizeof record)) return "its table directory is cut off";
+        const uint64_t end = uint64_t(bigEndian32(record + 8)) + bigEndian32(record + 12);
+        if (end > size)
+            return "table '" + std::string(reinterpret_cast<char*>(record), 4) + "' runs past the end of the file";
+    }
+    return {};
+}
+
+// Whether the font draws a character it says it has. Damaged glyph data opens and measures fine but
+// draws nothing.
+bool drawsItsGlyphs(TTF_Font* font) {
+    for (char32_t probe : {U'H', U'o', U'0', U'\u0627', U'\u0915', U'\u4E00', U'\U0001F600'}) {
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe))) continue;
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(probe), SDL_Color{255, 255, 255, 255});
+        bool ink = false;
+        if (s && SDL_LockSurface(s) == 0) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_UnlockSurface(s);
+            if (argb) {
+                for (int y = 0; y < argb->h && !ink; ++y) {
+                    auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
+                    for (int x = 0; x < argb->w && !ink; ++x) ink = (row[x] >> 24) != 0;
+                }
+                SDL_FreeSurface(argb);
+            }
+        }
+        if (s) SDL_FreeSurface(s);
+        return ink;
+    }
+    return true;  // nothing to try it on
+}
+
 bool isFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -100,10 +150,24 @@ FontPtr FontLibrary::open(const std::string& path, int pixelSize, int outline) {
         it->second.lastUse = ++useCounter_;
         return it->second.font;
     }
+    // A file is checked once, when first opened: broken files are remembered so they are not parsed
+    // again for every size; the caller reports them.
+    const bool firstOpen = !checked_.count(path);
+    if (firstOpen) {
+        checked_.insert(path);
+        if (std::string damage = damageOf(path); !damage.empty()) {
+            unreadable_[path] = "damaged: " + damage;
+            return nullptr;
+        }
+    }
     TTF_Font* raw = TTF_OpenFont(path.c_str(), pixelSize);
     if (!raw) {
-        // Remembered so a broken file is not parsed again for every size; the caller reports it.
         unreadable_[path] = TTF_GetError();
+        return nullptr;
+    }
+    if (firstOpen && !drawsItsGlyphs(raw)) {
+        TTF_CloseFont(raw);
+        unreadable_[path] = "damaged: its glyphs draw nothing";
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(raw, outline);
@@ -194,8 +258,11 @@ bool FontLibrary::provides(const std::string& path, char32_t cp) {
     if (it == probes_.end()) {
         // Coverage does not depend on size; a broken file is reported once and never asked again.
         FontPtr probe = open(path, 16, 0);
-        if (!probe) log::warnOnce("text:fallback:" + path, "fallback font " + path + " unreadable (" +
-                                                               whyUnusable(path, path) + "); skipped");
+        if (!probe && ready()) {
+            auto why = unreadable_.find(path);
+            log::warnOnce("text:fallback:" + path, "fallback font " + path + " unreadable (" +
+                                                       (why != unreadable_.end() ? why->second : "?") + "); skipped");
+        }
         it = probes_.emplace(path, probe).first;
     }
     return it->second && TTF_GlyphIsProvided32(it->second.get(), static_cast<Uint32>(cp));
@@ -240,6 +307,7 @@ void FontLibrary::setSystemFonts(std::vector<std::string> general, std::vector<s
 void FontLibrary::clear() {
     fonts_.clear();
     unreadable_.clear();
+    checked_.clear();
     probes_.clear();
     fallbackOf_.clear();
     fallbackFilesKnown_ = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,6 +55,7 @@ private:
     using Key = std::tuple<std::string, int, int>;  // path, pixel size, outline
     std::map<Key, Entry> fonts_;
     std::map<std::string, std::string> unreadable_;  // path -> why it could not be opened
+    std::set<std::string> checked_;                  // files checked for damage
     uint64_t useCounter_ = 0;
     int initState_ = 0;  // 0 not tried, 1 ready, -1 failed
     std::vector<std::string> systemGeneral_;

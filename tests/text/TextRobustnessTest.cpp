@@ -42,6 +42,65 @@ TEST_F(TextRobustness, UnreadableFontFileFallsBackWithAWarning) {
     fs::remove_all(dir);
 }
 
+std::vector<char> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t bigEndian32(const char* p) {
+    auto b = [&](int i) { return uint32_t(static_cast<unsigned char>(p[i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+// The bytes of a real font with its glyph outlines wiped: the file opens and measures text as usual.
+std::vector<char> withoutGlyphOutlines(std::vector<char> font) {
+    const int tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+    for (int i = 0; i < tables; ++i) {
+        const char* record = font.data() + 12 + 16 * i;
+        if (std::string(record, 4) != "glyf") continue;
+        std::fill_n(font.begin() + bigEndian32(record + 8), bigEndian32(record + 12), '\0');
+    }
+    return font;
+}
+
+// Damaged files the font library opens without complaint, but which then draw nothing: each is
+// reported once, by name, and the text shows in a stand-in font.
+TEST_F(TextRobustness, DamagedFontFileThatStillOpensIsReportedAndReplaced) {
+    const std::vector<char> real = fileBytes(kDejaVuDir + "/DejaVuSans.ttf");
+    ASSERT_GT(real.size(), 1000u);
+    struct Case {
+        const char* name;
+        const char* file;  // each warns once per run, so each case has its own
+        std::vector<char> bytes;
+        const char* why;
+    } cases[] = {
+        {"cut off half way", "DroidSans-Bold.ttf", std::vector<char>(real.begin(), real.begin() + real.size() / 2),
+         "runs past the end"},
+        {"glyph outlines wiped", "Krungthep.ttf", withoutGlyphOutlines(real), "draw nothing"},
+    };
+    const fs::path dir = fs::temp_directory_path() / "velmora_text_damaged";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::clearFontCache();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / c.file, std::ios::binary).write(c.bytes.data(), std::streamsize(c.bytes.size()));
+        eng::FileUtils::instance().setSearchPaths({dir.string(), kDejaVuDir});
+        WarningCatcher warnings;
+        auto out = eng::renderText(request("Loading.", 40, c.file));
+        auto again = eng::renderText(request("Are you sure?", 30, c.file));
+        EXPECT_FALSE(inkBox(out.image).empty());
+        EXPECT_FALSE(inkBox(again.image).empty());
+        ASSERT_EQ(warnings.lines.size(), 1u);
+        EXPECT_EQ(warnings.countContaining(c.file), 1);
+        EXPECT_EQ(warnings.countContaining(c.why), 1) << warnings.lines[0];
+        // The stand-in is the first system font on the list.
+        EXPECT_TRUE(samePixels(out.image, eng::renderText(request("Loading.", 40, kMainFont)).image));
+    }
+    eng::clearFontCache();
+    fs::remove_all(dir);
+}
+
 TEST_F(TextRobustness, NoUsableFontAtAllGivesAnEmptyPicture) {
     WarningCatcher warnings;
     eng::setSystemFontPaths({}, {});
