@@ -21,6 +21,8 @@ constexpr float kCloseDelay = 0.4f;
 constexpr const char* kFont = "Krungthep.ttf";
 constexpr float kFontSize = 40;
 constexpr eng::Color4B kWhite{255, 255, 255, 255};
+constexpr float kNamePadding = 14;  // design units between a box's edge and its text
+constexpr float kDatePadding = 10;
 
 struct BoxRow {
     int tag;  // also the editName slot it writes
@@ -118,8 +120,12 @@ void NamePopup::addBoxes() {
         box->setInputMode(row.mode);
         box->setReturnType(eng::EditBox::ReturnType::Send);
         box->setInputFlag(eng::EditBox::InputFlag::InitialCapsWord);
-        // Clear of the pictures' gold rims; the narrow date boxes need every unit for four digits.
-        box->setPadding(row.size.width > 200 ? 14 : 4);
+        // Clear of the pictures' gold rims. Whatever is typed stays whole inside the box: a long name or
+        // four digits are drawn smaller rather than cut; the short date fields hold their digits centred.
+        const bool dateField = row.mode == kDigits;
+        box->setPadding(dateField ? kDatePadding : kNamePadding);
+        box->setShrinkToFit(true);
+        if (dateField) box->setTextAlignment(eng::HAlign::Center);
         // Boxes start empty whatever editName still holds from launch or an earlier visit.
         eng::EditBox::Delegate d;
         d.editingDidBegin = [this](eng::EditBox* b) { editBoxEditingDidBegin(b); };

@@ -1,6 +1,7 @@
 #include "engine/ui/EditBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -113,6 +114,16 @@ void EditBox::setMaxLength(int codePoints) {
 
 void EditBox::setPadding(float units) {
     padding_ = std::max(0.f, units);
+    layoutText();
+}
+
+void EditBox::setShrinkToFit(bool on) {
+    shrinkToFit_ = on;
+    refresh();
+}
+
+void EditBox::setTextAlignment(HAlign h) {
+    alignment_ = h == HAlign::Center ? HAlign::Center : HAlign::Left;
     layoutText();
 }
 
@@ -232,6 +243,20 @@ void EditBox::refresh() {
     layoutText();
 }
 
+// Shrinking: the largest whole font size, from the box's own down, at which the shown text fits.
+void EditBox::fitFontToRoom(float room) {
+    label_->setFontSize(fontSize_);
+    float width = label_->contentSize().width;
+    float size = fontSize_;
+    constexpr float kSmallest = 8;
+    // Text width grows about linearly with the size; each step goes at least one size down.
+    while (width > room && size > kSmallest) {
+        size = std::max(kSmallest, std::min(size - 1, std::floor(size * room / width)));
+        label_->setFontSize(size);
+        width = label_->contentSize().width;
+    }
+}
+
 // Text that reads left to right starts at the left padding; when it is wider than the room, its end
 // stays in view (that is where typing happens). Text whose first strong letter reads right to left
 // (Arabic, Urdu, Hebrew) mirrors this: it sits against the right padding and, when too wide, keeps its
@@ -242,15 +267,20 @@ void EditBox::layoutText() {
     const float room = box.width - 2 * padding_;
     label_->setVisible(room > 0);
     if (room <= 0) return;
+    // An overflowing text ends a little short of the padding, so the caret does not touch it.
+    const float caretRoom = kCaretWidth + 2;
+    if (shrinkToFit_) fitFontToRoom(room - caretRoom);
     const Size textSize = label_->contentSize();
     const bool showingText = !(text_.empty() && composition_.empty());
     const bool rtl = showingText && bidi::startsRightToLeft(utf8::decode(text_ + composition_));
-    // An overflowing text ends a little short of the padding, so the caret does not touch it.
-    const float caretRoom = kCaretWidth + 2;
     const bool overflows = showingText && textSize.width > room - caretRoom;
     float x = padding_;
     float caretX = padding_;
-    if (rtl) {
+    if (alignment_ == HAlign::Center && !overflows) {
+        x = padding_ + (room - textSize.width) / 2;
+        if (showingText) caretX = rtl ? std::max(x - 1 - kCaretWidth, padding_) : x + textSize.width + 1;
+        else caretX = padding_ + room / 2;
+    } else if (rtl) {
         x = overflows ? padding_ + caretRoom : padding_ + room - textSize.width;
         caretX = std::max(x - 1 - kCaretWidth, padding_);
     } else {

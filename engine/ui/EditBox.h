@@ -10,6 +10,7 @@
 
 #include "engine/events/Listeners.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/NineSlice.h"
 
 namespace eng {
@@ -59,6 +60,13 @@ public:
     void setDelegate(Delegate d) { delegate_ = std::move(d); }
     // Room between the box's left/right edges and the text.
     void setPadding(float units);
+    // Text and placeholder wider than the room are drawn smaller until they fit, instead of scrolling
+    // (for short fields, where the whole entry should stay readable).
+    void setShrinkToFit(bool on);
+    bool shrinksToFit() const { return shrinkToFit_; }
+    // Where text that fits sits: Left (the start of the reading direction: right for text that reads
+    // right to left) or Center.
+    void setTextAlignment(HAlign h);
 
     NineSlice* background() const { return background_; }
     Label* label() const { return label_; }
@@ -84,6 +92,7 @@ private:
     std::u32string withinLimit(std::u32string text) const;
     void refresh();
     void layoutText();
+    void fitFontToRoom(float room);
     void setKeyboardWanted(bool on);
 
     NineSlice* background_ = nullptr;
@@ -99,6 +108,8 @@ private:
     ReturnType returnType_ = ReturnType::Default;
     Delegate delegate_;
     bool editing_ = false;
+    bool shrinkToFit_ = false;
+    HAlign alignment_ = HAlign::Left;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/System.h"
 #include "game/GameFixture.h"
 #include "menus/NamePopup.h"
@@ -191,6 +192,36 @@ TEST(NamePopup, NamesInEveryScriptAreCapitalisedCutAndShown) {
             if (node["class"] == "EditBox" && node["tag"] == 1) box = node;
         EXPECT_EQ(box.value("text", ""), c.stored);
         EXPECT_EQ(box.value("placeholder", ""), "Enter here");
+    }
+}
+
+// Placeholders and the widest entries each box takes sit wholly inside the box, clear of its rim, on
+// every frame shape: long names and four digits are drawn smaller rather than cut or run over the rim.
+TEST(NamePopup, TextAndPlaceholdersFitInsideEveryBox) {
+    constexpr float kRim = 8;  // the boxes' gold rims, in design units
+    const char* widest[] = {"WWWWWWWWWWWWWWW", "Wwwwwwwwwwwwwww", "88", "88", "8888"};
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}, std::pair{1200, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        FormGame t(w, h);
+        auto expectInside = [&](eng::EditBox* box, const std::string& what) {
+            SCOPED_TRACE(what);
+            eng::Label* label = box->label();
+            const float left = label->position().x;
+            EXPECT_GE(left, kRim);
+            EXPECT_LE(left + label->contentSize().width, box->contentSize().width - kRim);
+            EXPECT_LE(label->contentSize().height, box->contentSize().height + 8);
+        };
+        for (int tag = 1; tag <= NamePopup::kBoxCount; ++tag) {
+            eng::EditBox* box = t.form()->editBoxes[tag - 1];
+            expectInside(box, "placeholder " + box->placeholder());
+            t.type(tag, widest[tag - 1]);
+            expectInside(box, box->text());
+        }
+        // The date fields hold their digits centred.
+        eng::EditBox* day = t.form()->editBoxes[2];
+        const float leftRoom = day->label()->position().x;
+        const float rightRoom = day->contentSize().width - leftRoom - day->label()->contentSize().width;
+        EXPECT_NEAR(leftRoom, rightRoom, 1.5f);
     }
 }
 

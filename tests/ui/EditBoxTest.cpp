@@ -254,6 +254,26 @@ TEST_F(EditBoxTest, RightToLeftNamesAlignRightAndKeepTheirTypingEndInView) {
     EXPECT_LE(label->position().x, leftEdge + 5) << "with only room for the caret before it";
 }
 
+TEST_F(EditBoxTest, ShrinkToFitKeepsTheWholeEntryInsideAndCentringCentres) {
+    Label* label = box->label();
+    const float padding = label->position().x;
+    const float room = kBoxSize.width - 2 * padding;
+    box->setShrinkToFit(true);
+    focus();
+    h.typeText("Khadija Benali Al-Mansouri");
+    EXPECT_LT(label->fontSize(), 28) << "drawn smaller";
+    EXPECT_EQ(label->position().x, padding) << "from its start, not scrolled";
+    EXPECT_LE(label->contentSize().width, room);
+    EXPECT_GT(label->contentSize().width, room * 0.8f) << "no smaller than it needs to be";
+    box->setText("Sara");
+    EXPECT_EQ(label->fontSize(), 28) << "short text keeps the box's size";
+    box->setTextAlignment(HAlign::Center);
+    const float left = label->position().x;
+    const float right = kBoxSize.width - left - label->contentSize().width;
+    EXPECT_NEAR(left, right, 1.0f);
+    EXPECT_GT(left, padding + 20);
+}
+
 TEST_F(EditBoxTest, RemovedEditBoxNoLongerReceivesTypedText) {
     focus();
     h.typeText("a");
