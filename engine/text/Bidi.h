@@ -1,7 +1,5 @@
 // Splits one line of text into runs that can each be shaped with a single font and direction, and puts
-// the runs in the order they appear on screen. A compact form of the Unicode bidirectional algorithm:
-// enough for Latin UI text with Arabic or Urdu names and phrases mixed in (no explicit embeddings, no
-// bracket pairing).
+// the runs in the order they appear on screen, by the Unicode bidirectional algorithm (FriBidi).
 #pragma once
 #include <string>
 #include <string_view>

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"arabicThenDigits", U"عادل 2024", true, {{U"2024", false, false}, {U"عادل ", true, true}}},
         RunCase{"bracketsAroundArabic", U"Hi (عادل)!", false,
                 {{U"Hi (", false, false}, {U"عادل", true, true}, {U")!", false, false}}},
+        // Brackets pair up: the pair around a Latin name in a right-to-left paragraph reads right to left.
+        RunCase{"bracketedLatinInArabic", U"عادل (Sara)", true,
+                {{U")", true, false}, {U"Sara", false, false}, {U"عادل (", true, true}}},
         RunCase{"marksStayWithLetter", U"e\u0301 \u0639\u064E", false,
                 {{U"e\u0301 ", false, false}, {U"\u0639\u064E", true, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -51,6 +54,8 @@ TEST(BidiParagraph, DirectionFollowsFirstStrongLetter) {
     EXPECT_TRUE(eng::bidi::startsRightToLeft(U"  (12) عادل Sara"));
     EXPECT_FALSE(eng::bidi::startsRightToLeft(U"123 !?"));
     EXPECT_FALSE(eng::bidi::startsRightToLeft(U""));
+    // Right-to-left scripts beyond Arabic and Hebrew: Syriac, Thaana, N'Ko.
+    for (const char32_t* name : {U"ܡܪܝܡ", U"ޢާއިޝާ", U"ߊߡߌߣߊ"}) EXPECT_TRUE(eng::bidi::startsRightToLeft(name));
 }
 
 TEST(BidiScript, ArabicBlocksAreRecognised) {
