@@ -16,6 +16,7 @@ namespace {
 // Enough for every size a screen uses plus a shrink-to-fit search, without keeping every size ever seen.
 constexpr size_t kMaxOpenFonts = 48;
 constexpr const char* kArabicResource = "Fallback-Arabic.ttf";
+constexpr size_t kMaxProbes = 32;
 
 std::vector<std::string> defaultGeneralFonts() {
     return {
@@ -256,6 +257,8 @@ void FontLibrary::findFallbackFiles() {
 bool FontLibrary::provides(const std::string& path, char32_t cp) {
     auto it = probes_.find(path);
     if (it == probes_.end()) {
+        // Each probe holds its file open; a search through a whole font folder must not pile them up.
+        if (probes_.size() >= kMaxProbes) probes_.clear();
         // Coverage does not depend on size; a broken file is reported once and never asked again.
         FontPtr probe = open(path, 16, 0);
         if (!probe && ready()) {

@@ -1,5 +1,6 @@
-// Turns a string into a picture: font lookup, shaping (HarfBuzz through SDL_ttf, including right-to-left
-// Arabic and Urdu), line breaking, alignment in a box, outline, drop shadow. CPU only; the Label node
+// Turns a string into a picture: font lookup, shaping (HarfBuzz through SDL_ttf, with FriBidi's
+// right-to-left order), fallback fonts run by run for characters the main font lacks (Noto for other
+// scripts and CJK, colour emoji scaled to the line), line breaking, alignment in a box, outline, shadow. CPU only; the Label node
 // uploads the resulting Image. One pixel of the picture is one design unit. Main thread only.
 #pragma once
 #include <string>
