@@ -136,9 +136,13 @@ bool drawsInColour(const std::string& path, TTF_Font* font, char32_t sample) {
 void addFallbacks(FontSet& fonts, int pixelSize, int outline, std::u32string_view text) {
     FontLibrary& library = FontLibrary::instance();
     std::vector<std::string> paths;
-    for (char32_t cp : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t cp = text[i];
+        // U+FE0F asks for the emoji form: "❤️" from a phone keyboard is a colour heart even when the
+        // main font has a plain one.
+        const bool emojiForm = i + 1 < text.size() && text[i + 1] == 0xFE0F;
         if (cp < 0x20 || bidi::isArabicScript(cp) || text::ridesOnPrevious(cp) || fonts.fontOf.count(cp) ||
-            TTF_GlyphIsProvided32(fonts.main.get(), static_cast<Uint32>(cp)))
+            (!emojiForm && TTF_GlyphIsProvided32(fonts.main.get(), static_cast<Uint32>(cp))))
             continue;
         std::string path = library.fallbackFor(cp);
         if (path.empty()) continue;  // no font has it: the main font's box it is

@@ -63,6 +63,12 @@ TEST_P(NameRendering, EveryCharacterHasAFontAndShows) {
 INSTANTIATE_TEST_SUITE_P(Names, NameRendering, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// DejaVu has a plain heart; followed by U+FE0F (as phone keyboards send it) it asks for the emoji.
+TEST_F(NamesInEveryScript, EmojiPresentationSelectorPicksTheColourFont) {
+    EXPECT_FALSE(hasColouredInk(eng::renderText(request("Sara \u2764 Adil", 40, kMainFont)).image));
+    EXPECT_TRUE(hasColouredInk(eng::renderText(request("Sara \u2764\uFE0F Adil", 40, kMainFont)).image));
+}
+
 TEST_F(NamesInEveryScript, WithoutFallbackFontsTheMissingCharactersAreReported) {
     eng::setFallbackFontPaths({}, {});
     eng::clearFontCache();
