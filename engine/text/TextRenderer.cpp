@@ -136,6 +136,7 @@ bool drawsInColour(const std::string& path, TTF_Font* font, char32_t sample) {
 void addFallbacks(FontSet& fonts, int pixelSize, int outline, std::u32string_view text) {
     FontLibrary& library = FontLibrary::instance();
     std::vector<std::string> paths;
+    std::vector<char32_t> samples;  // per path, a character it is used for
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t cp = text[i];
         // U+FE0F asks for the emoji form: "❤️" from a phone keyboard is a colour heart even when the
@@ -146,22 +147,22 @@ void addFallbacks(FontSet& fonts, int pixelSize, int outline, std::u32string_vie
             continue;
         std::string path = library.fallbackFor(cp);
         if (path.empty()) continue;  // no font has it: the main font's box it is
-        auto at = std::find(paths.begin(), paths.end(), path);
-        if (at == paths.end()) at = paths.insert(paths.end(), path);
-        fonts.fontOf[cp] = 2 + static_cast<int>(at - paths.begin());
+        size_t index = std::find(paths.begin(), paths.end(), path) - paths.begin();
+        if (index == paths.size()) {
+            paths.push_back(path);
+            samples.push_back(cp);
+        }
+        fonts.fontOf[cp] = 2 + static_cast<int>(index);
     }
     const int mainHeight = TTF_FontHeight(fonts.main.get());
-    for (const auto& path : paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
         text::FallbackFont f;
-        f.font = library.fallbackFont(path, pixelSize, outline);
+        f.font = library.fallbackFont(paths[i], pixelSize, outline);
         if (f.font) {
             // A bitmap font ignores the size asked for; its glyphs are scaled to the main font's height.
             int height = TTF_FontHeight(f.font.get());
             if (height > mainHeight * 3 / 2) f.scale = float(mainHeight) / float(height);
-            char32_t sample = 0;
-            for (auto& [cp, index] : fonts.fontOf)
-                if (index == 2 + int(&path - paths.data())) { sample = cp; break; }
-            f.colour = outline == 0 && drawsInColour(path, f.font.get(), sample);
+            f.colour = outline == 0 && drawsInColour(paths[i], f.font.get(), samples[i]);
         }
         fonts.fallbacks.push_back(std::move(f));
     }
