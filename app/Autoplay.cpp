@@ -8,6 +8,7 @@
 #include "app/LevelChain.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "platform/Host.h"
 
 namespace game {
 
@@ -237,12 +238,34 @@ struct Autoplayer::Impl {
         return true;
     }
 
+    // In a window a full-screen test ad takes every touch, so the script's taps would be lost: the player
+    // closes it first, as a person would, with a tap on it. Meanwhile the script and its timings wait.
+    bool adPressed = false;
+    bool closingAd() {
+        if (!host::ads().coversScreen()) {
+            adPressed = false;
+            return false;
+        }
+        auto& d = eng::Director::instance();
+        eng::Size f = d.frameSize();
+        if (!adPressed) say("closing the full-screen ad in " + sceneClass);
+        d.queueInput({adPressed ? eng::InputEvent::Type::TouchUp : eng::InputEvent::Type::TouchDown, 0,
+                      {f.width / 2, f.height / 2}});
+        adPressed = !adPressed;
+        if (phase == 0) stepStart = -1;
+        return true;
+    }
+
     void frame(double t) {
         if (done) return;
         auto& d = eng::Director::instance();
         if (d.hasPendingScene()) return;
         if (d.runningScene() != scene) enterScene(t);
         if (done) return;
+        if (closingAd()) {
+            enteredAt = t;  // the scene's first picture is taken once the ad has gone
+            return;
+        }
         if (!shotTaken && t - enteredAt >= 0.6) {
             shotTaken = true;
             lastShot = t;

@@ -38,7 +38,48 @@ void appriciation() {
     playSound(voices[eng::random().next() % 7]);
 }
 
+namespace {
+
+// The press bounce as one action that remembers the node's rest scale, so a bounce restarted in the
+// middle of another dips from and returns to the same rest scale instead of the already dipped one.
+class PressBounce : public eng::ActionInterval {
+public:
+    static constexpr int kTag = 0x5E11;  // marks the bounce among a node's actions
+    static constexpr double kHalf = 0.2;
+    static constexpr float kDip = 0.1f;
+
+    static std::unique_ptr<PressBounce> create(float restX, float restY) {
+        return std::unique_ptr<PressBounce>(new PressBounce(restX, restY));
+    }
+    void update(double t) override {
+        // Down over the first half, back over the second.
+        float depth = kDip * static_cast<float>(t < 0.5 ? 2 * t : 2 * (1 - t));
+        target_->setScale(restX_ - depth, restY_ - depth);
+    }
+    void stop() override {
+        // Stopped early (by a new bounce or by the scene), the node goes back to rest, never stays dipped.
+        if (target_ && !isDone()) target_->setScale(restX_, restY_);
+        eng::ActionInterval::stop();
+    }
+    std::unique_ptr<eng::Action> clone() const override { return create(restX_, restY_); }
+    float restX() const { return restX_; }
+    float restY() const { return restY_; }
+
+private:
+    PressBounce(float x, float y) : eng::ActionInterval(2 * kHalf), restX_(x), restY_(y) { setTag(kTag); }
+    float restX_, restY_;
+};
+
+}  // namespace
+
 void SimpleEffect(eng::Node* node) {
+    if (!node) return;
     float sx = node->scaleX(), sy = node->scaleY();
-    node->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, sx - 0.1f, sy - 0.1f), eng::ScaleTo::create(0.2, sx, sy)));
+    if (auto* running = dynamic_cast<PressBounce*>(node->actionByTag(PressBounce::kTag))) {
+        sx = running->restX();
+        sy = running->restY();
+        node->stopAction(running);
+    }
+    auto bounce = PressBounce::create(sx, sy);
+    node->runAction(std::move(bounce));
 }

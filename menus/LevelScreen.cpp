@@ -114,10 +114,9 @@ void LevelScreen::addPages() {
             if (!game::findLevel(level)) markComing(levelButtons[level - 1]);
         }
     }
-    // A page outside the strip (PageNo 10) is refused by the view, which then stays on page 0.
-    runAction(eng::Sequence::create(eng::DelayTime::create(0.01), eng::CallFunc::create([this] {
-        pageView->scrollToPage(PageNo, 0.01f);
-    })));
+    // Straight onto the page, before the first frame is drawn (no glimpse of page 0 first). A page
+    // outside the strip (PageNo 10) is refused by the view, which then stays on page 0.
+    pageView->scrollToPage(PageNo, 0);
 }
 
 void LevelScreen::markComing(eng::Button* card) {

@@ -62,6 +62,8 @@ public:
     virtual void setListener(AdListener* l) = 0;
     // Advances the client's clock (callbacks fire from here, on the main thread).
     virtual void tick(double dt) = 0;
+    // A full-screen ad is on screen and takes every touch until it is closed (a window only).
+    virtual bool coversScreen() const { return false; }
 };
 
 AdClient& ads();

@@ -76,6 +76,11 @@ public:
         if (dismissIn_ >= 0 && (dismissIn_ -= dt) < 0) dismissInterstitial();
     }
 
+    bool coversScreen() const override {
+        auto it = nodes_.find(kInterstitial);
+        return it != nodes_.end() && it->second.get();
+    }
+
 private:
     static constexpr const char* kHome = "home";
     static constexpr const char* kRectangle = "top_banner";

@@ -59,6 +59,19 @@ struct MapGame {
 
 }  // namespace
 
+TEST(LevelScreen, ItsFirstFrameAlreadyShowsThePageOfPageNo) {
+    // Coming back from a level the map must not show page 0 for a frame before it turns.
+    for (int page : {0, 3, 9}) {
+        gametest::Game g(768, 1024, false);
+        PageNo = page;
+        g.start(0);  // set-up and the first frame, nothing more
+        auto* map = dynamic_cast<LevelScreen*>(g.layer());
+        ASSERT_NE(map, nullptr);
+        EXPECT_FLOAT_EQ(-map->pageView->contentOffset().x, page * map->pageView->viewSize().width) << page;
+        EXPECT_FALSE(map->pageView->isScrolling()) << page;
+    }
+}
+
 TEST(LevelScreen, OpensOnThePageOfPageNoWithTheArrowsThatLeadSomewhere) {
     struct Case {
         int pageNo;
