@@ -134,6 +134,7 @@ struct Autoplayer::Impl {
     int shotCount = 0;
     bool levelEntered = false;
     bool levelScene = false;
+    std::string shotName;  // the scene class, and for a level its code ("HaldiView-5")
     double lastShot = 0;
     static constexpr double kLevelShotEvery = 2.5;
     std::vector<std::string> log;
@@ -169,7 +170,9 @@ struct Autoplayer::Impl {
             levelEntered = true;
             levelScene = true;
         }
+        shotName = levelScene ? sceneClass + "-" + std::to_string(ViewNo) : sceneClass;
         say("scene " + sceneClass + (script.steps.empty() ? " (no script)" : ""));
+        if (opts.onScene) opts.onScene(sceneClass, tempNext);
         if (opts.onlyLevel && levelEntered && sceneClass == "LevelScreen") {
             shot("LevelScreen");
             done = true;
@@ -269,12 +272,12 @@ struct Autoplayer::Impl {
         if (!shotTaken && t - enteredAt >= 0.6) {
             shotTaken = true;
             lastShot = t;
-            shot(sceneClass);
+            shot(shotName);
         }
         // Inside a level, a picture every few seconds shows each step before, during and after.
         if (levelScene && t - lastShot >= kLevelShotEvery) {
             lastShot = t;
-            shot(sceneClass);
+            shot(shotName);
         }
         if (step >= script.steps.size()) return;
         if (runStep(*script.steps[step], t)) {

@@ -50,6 +50,8 @@ public:
         std::string shotsDir;       // milestone screenshots go here ("" = none)
         int onlyLevel = 0;          // with --scene: play that level to its end, then quit
         std::function<void(const std::string&)> onMilestone;
+        // Each scene as it opens: the layer's class name and the level code it was opened for.
+        std::function<void(const std::string& sceneClass, int code)> onScene;
     };
     explicit Autoplayer(Options o);
     ~Autoplayer();

@@ -54,6 +54,7 @@ std::string usage() {
   --shot-every S        interval of --shots
   --stats               on exit print frame times per scene and the peak memory
   --autoplay            the built-in player plays through the game
+  --progress            with --autoplay: print a line per scene (scene, level code, seconds)
   --no-ads              no ads and no ad callbacks
   --window-name NAME    the window's title
   --host-class PATH     the host class path the bridge calls
@@ -89,6 +90,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
         if (a == "--headless") o.headless = true;
         else if (a == "--stats") o.stats = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--progress") o.progress = true;
         else if (a == "--no-ads") o.host.ads = false;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--size") {

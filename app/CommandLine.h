@@ -20,6 +20,7 @@ struct Options {
     double quitAfter = -1;
     bool stats = false;
     bool autoplay = false;
+    bool progress = false;  // with --autoplay: a line per scene on stdout
     host::Settings host;
     bool help = false;
 };

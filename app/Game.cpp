@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -90,6 +91,15 @@ int runGame(const Options& o) {
         ao.shotsDir = o.shotsDir;
         ao.onlyLevel = o.sceneCode >= 1 && o.sceneCode <= 20 ? o.sceneCode : 0;
         if (!ao.shotsDir.empty()) std::filesystem::create_directories(ao.shotsDir);
+        if (o.progress) {
+            auto started = std::chrono::steady_clock::now();
+            ao.onScene = [started](const std::string& sceneClass, int code) {
+                if (sceneClass == "Loading") return;  // the interlude between every two scenes
+                double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                std::printf("%7.1f s  %-14s level %d\n", s, sceneClass.c_str(), code);
+                std::fflush(stdout);
+            };
+        }
         autoplayer = std::make_unique<Autoplayer>(ao);
     }
     if (!o.shotsDir.empty()) std::filesystem::create_directories(o.shotsDir);
