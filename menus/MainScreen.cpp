@@ -21,6 +21,8 @@ constexpr int kAlertZ = 10000;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlidePeriod = 1.0f;
 constexpr const char* kExitQuestion = "Are you sure you want to exit?";
+constexpr eng::Vec2 kPlateAt{178, 305};
+constexpr eng::Vec2 kToastOnPlate{-4, 2};
 
 // The figures queue their two clips again every few seconds, so they keep moving without a loop flag.
 void loopFigure(eng::SkeletonAnimation* figure, const char* first, const char* second, float everySeconds) {
@@ -91,8 +93,10 @@ void MainScreen::addTeaSet() {
     createSprite(sceneLayer, "SVCup.png", {539, 359});
     createSprite(sceneLayer, "SVTea.png", {198, 394});
     createSprite(sceneLayer, "SVTea.png", {528, 392});
-    createSprite(sceneLayer, "SVPlate.png", {360, 364});
-    createSprite(sceneLayer, "SVTost.png", {356, 366});
+    // The toast's plate stands in front of the bride's cup: the middle of the table lies under the play
+    // button, and this spot stays clear of the buttons also while the camera is zoomed in.
+    createSprite(sceneLayer, "SVPlate.png", kPlateAt);
+    createSprite(sceneLayer, "SVTost.png", kPlateAt + kToastOnPlate);
 }
 
 void MainScreen::startCameraLoop() {

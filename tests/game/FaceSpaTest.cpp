@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "SpaFixture.h"
@@ -86,6 +87,23 @@ TEST(FaceSpaStart, ThePopupOpensFirstAndNothingOnThePanelAnswersUntilThePasteIsR
     EXPECT_EQ(b.spa->activeTool, kMaskBrush);
     EXPECT_FALSE(b.tool(kMaskBrush)->isVisible());
     EXPECT_TRUE(b.spa->eyeLids->isVisible());
+}
+
+TEST(FaceSpaStart, TheMaskHintStandsWhollyOnScreenOnEveryFrameShape) {
+    struct Frame { int w, h; };
+    for (Frame f : {Frame{768, 1024}, Frame{1080, 1920}, Frame{1200, 1280}, Frame{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h));
+        Bride b(10, f.w, f.h, false);
+        b.skipPaste();
+        b.g.seconds(0.45);  // the first wait, then the hand stands at its start
+        eng::Rect hand = b.spa->hintHand->boundingBox();
+        EXPECT_GE(hand.minY(), -iDiffY - 0.01f) << "the hand's cuff below the screen's edge";
+        EXPECT_FLOAT_EQ(b.spa->hintHand->position().x, 259);
+        // Lifted no more than it takes: either the listed point or resting on the bottom edge.
+        float listed = 159.f + b.spa->layoutOffsetY;
+        EXPECT_TRUE(b.spa->hintHand->position().y == listed || std::abs(hand.minY() + iDiffY) < 0.01f)
+            << b.spa->hintHand->position().y;
+    }
 }
 
 // ---------------------------------------------------------------- picking

@@ -1,5 +1,6 @@
 // The groom's face spa as the player meets it: the trimmer and the ear hairs first, then the paste and
 // six pages. Touches go through the real input path in the scene layer's layout coordinates.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,17 @@ int clippingBursts(const Groom& m) {
     return n;
 }
 
+// The hint stands at its listed point (plus the layout offset), lifted only as far as it takes to keep the
+// whole hand above the screen's bottom edge.
+void expectHintStandsAt(const Groom& m, eng::Vec2 listed) {
+    eng::Rect hand = m.spa->hintHand->boundingBox();
+    eng::Vec2 at = m.spa->hintHand->position();
+    EXPECT_FLOAT_EQ(at.x, listed.x);
+    EXPECT_GE(hand.minY(), -iDiffY - 0.01f);
+    float y = listed.y + m.spa->layoutOffsetY;
+    EXPECT_TRUE(at.y == y || (at.y > y && std::abs(hand.minY() + iDiffY) < 0.01f)) << at.y;
+}
+
 // The routine up to the paste: the panel's first page is in and the paste is ready.
 void toThePaste(Groom& m) {
     m.spa->panelTool(kTrimmer)->setPosition(m.spa->home(kTrimmer) - eng::Vec2{768, 0});
@@ -63,7 +75,7 @@ TEST(GroomSpaStart, OnlyTheTrimmerIsUsableAndTheClosedPasteBowlCannotBeTouched) 
     EXPECT_TRUE(m.spa->hintHand->isVisible());
     EXPECT_EQ(m.spa->hintHand->position(), game::kParkPosition) << "the beard hint waits 2 s";
     m.g.seconds(2.1);
-    EXPECT_EQ(m.spa->hintHand->position(), (eng::Vec2{221, 126.f + m.spa->layoutOffsetY}));
+    expectHintStandsAt(m, {221, 126});
 
     PasteBowl* bowl = findPasteBowl();
     ASSERT_NE(bowl, nullptr);
@@ -141,7 +153,7 @@ TEST(GroomSpaBeard, TheShaveEndsAtFourPointsAndHandsOverToTheEarHairs) {
     EXPECT_EQ(m.tool(kEarRemover)->opacity(), game::kArmed);
     EXPECT_TRUE(m.spa->hintHand->isVisible());
     m.g.step(2);
-    EXPECT_EQ(m.spa->hintHand->position(), (eng::Vec2{640, 114.f + m.spa->layoutOffsetY})) << "the ear hint";
+    expectHintStandsAt(m, {640, 114});  // the ear hint
 }
 
 // ---------------------------------------------------------------- ear hairs, then the paste
