@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <cmath>
+
 #include "app/GameState.h"
 #include "app/LevelChain.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +22,17 @@ const std::vector<std::string>& searchFolders() {
     return folders;
 }
 
+const char* backdropFolder(float backgroundScale) {
+    // Full-screen backgrounds come in one band per screen shape (see assets/CMakeLists.txt); each is
+    // squeezed by the vertical background scale of its shape, so the nearest one looks nearly true.
+    struct Shape { const char* folder; float scale; };
+    static constexpr Shape kShapes[] = {{nullptr, 1.0f}, {"Tall133", 1365.33f / 1024}, {"Tall150", 1.5f}, {"Tall162", 1.625f}};
+    const Shape* best = &kShapes[0];
+    for (const Shape& s : kShapes)
+        if (std::abs(std::log(backgroundScale / s.scale)) < std::abs(std::log(backgroundScale / best->scale))) best = &s;
+    return best->folder;
+}
+
 void launchFrame() {
     auto& d = eng::Director::instance();
     eng::Size frame = d.frameSize();  // no design resolution yet: this is the screen in pixels
@@ -27,6 +40,7 @@ void launchFrame() {
     d.setAnimationInterval(1.0 / 60);
     d.setDesignResolution({768, 1024});
     auto& files = eng::FileUtils::instance();
+    if (const char* tall = backdropFolder(bgS > 0 ? bgS : 1.0f)) files.addSearchPath(tall);
     for (auto& f : searchFolders()) files.addSearchPath(f);
     seedGameState();
     wireBridgeToGameState();

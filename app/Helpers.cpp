@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameState.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -36,6 +37,19 @@ void appriciation() {
     static const char* voices[7] = {"awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3",
                                     "perfect.mp3", "weldone.mp3", "wow.mp3"};
     playSound(voices[eng::random().next() % 7]);
+}
+
+void fillSideBands(eng::Sprite* picture) {
+    if (!picture || iSx >= 1 || !picture->texture()) return;
+    eng::Size s = picture->contentSize();
+    // Each mirror is a full picture wide: enough for any band (a band is narrower than the picture).
+    for (float x : {-0.5f * s.width, 1.5f * s.width}) {
+        auto mirror = eng::Sprite::createWithTexture(picture->texture());
+        mirror->setTextureRect(picture->textureRect());
+        mirror->setFlippedX(!picture->isFlippedX());
+        mirror->setPosition(x, 0.5f * s.height);
+        picture->addChild(std::move(mirror));
+    }
 }
 
 namespace {

@@ -82,6 +82,7 @@ eng::Sprite* GameLayer::addBackground(const std::string& file, int z) {
     auto* bg = addChild(eng::Sprite::create(file), z);
     bg->setPosition(384, 512);
     bg->setScaleY(bgS);
+    fillSideBands(bg);
     background = bg;
     return bg;
 }

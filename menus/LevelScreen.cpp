@@ -81,6 +81,7 @@ void LevelScreen::addBackdrop() {
     addBackground("PVBg.jpg");
     auto* dim = createSprite(this, "DarkBlack.png", {384, 512});
     dim->setScaleY(bgS);
+    fillSideBands(dim);
     dim->setOpacity(100);
     auto* title = createSprite(this, "LevelTitle.png", {445, 832 + iDiffYBtn}, 100);
     title->setScale(0.92f);

@@ -67,6 +67,7 @@ void MainScreen::buildRoom() {
     sceneLayer = addChild(eng::Layer::create());
     background = createSprite(sceneLayer, "PVBg.jpg", {384, 512});
     background->setScaleY(bgS);
+    fillSideBands(background);
     createSprite(sceneLayer, "PVSofa.png", {383, 474});
     addFigures();
     addTeaSet();

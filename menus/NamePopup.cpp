@@ -99,6 +99,7 @@ void NamePopup::addBackdrop() {
     addBackground("PVBg.jpg");
     auto* dim = createSprite(this, "DarkBlack.png", {384, 512});
     dim->setScaleY(bgS);
+    fillSideBands(dim);
     dim->setOpacity(100);
 
     createSprite(this, "NPpopup.png", {400, 515})->setScale(1.1f);

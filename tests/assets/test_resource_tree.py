@@ -15,6 +15,10 @@ ASSETS, RES = os.environ["ASSETS"], os.environ["RES"]
 FOLDERS = os.environ["FOLDERS"].split(",")
 FONTS = {"DroidSans-Bold.ttf": "fonts-roboto-unhinted", "Krungthep.ttf": "fonts-comfortaa",
          "Fallback-Arabic.ttf": "fonts-noto-core"}
+# Full-screen backgrounds drawn taller than the screen are built once per screen shape: the 3:4 band in
+# their own folder, a band for each taller shape in its shape folder, all at the screen's 768 x 1024.
+TALL_BACKDROP = (768, 1664)
+SHAPE_FOLDERS = ("Tall133", "Tall150", "Tall162")
 SKIPPED = re.compile(r"^\.|~$|\.(md|swp|orig|bak)$|^CMakeLists\.txt$")
 
 
@@ -52,7 +56,13 @@ class TreeTest(unittest.TestCase):
                 out = os.path.join(RES, folder, built)
                 self.assertTrue(os.path.isfile(out), f"{folder}/{built} was not built")
                 path = os.path.join(ASSETS, folder, src)
-                if src.endswith(".svg"):
+                if src.endswith(".svg") and declared_size(path) == TALL_BACKDROP:
+                    for shape in SHAPE_FOLDERS:
+                        band = os.path.join(RES, shape, built)
+                        self.assertTrue(os.path.isfile(band), f"{shape}/{built} was not built")
+                        self.assertEqual(tuple(picture_size(band)), (768, 1024))
+                    self.assertEqual(tuple(picture_size(out)), (768, 1024))
+                elif src.endswith(".svg"):
                     self.assertEqual(tuple(picture_size(out)), declared_size(path))
                 elif not re.search(r"\.mp3\.(sh|score)$", src):
                     self.assertTrue(filecmp.cmp(path, out, shallow=False), "copy differs from its source")
@@ -70,9 +80,11 @@ class TreeTest(unittest.TestCase):
 
     def test_nothing_in_the_tree_that_no_source_makes(self):
         made = {(folder, built) for folder, _, built in sources()}
+        made |= {(shape, built) for folder, src, built in sources() for shape in SHAPE_FOLDERS
+                 if src.endswith(".jpg.svg") and declared_size(os.path.join(ASSETS, folder, src)) == TALL_BACKDROP}
         made |= {("Resources", f) for f in FONTS} | {("Resources", f[:-4] + ".LICENSE.txt") for f in FONTS}
         strays = []
-        for folder in FOLDERS:
+        for folder in FOLDERS + list(SHAPE_FOLDERS):
             for root, _, files in os.walk(os.path.join(RES, folder)):
                 for name in files:
                     rel = os.path.relpath(os.path.join(root, name), os.path.join(RES, folder))
