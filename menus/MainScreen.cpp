@@ -202,17 +202,17 @@ void MainScreen::shareMenu() {
     eng::TextureCache::instance().removeUnused();
 
     eng::Button* buttons[] = {playButton, soundButton, shareButton, rateButton, moreButton, privacyButton};
-    // The picture is taken at the 3:4 layout: no vertical stretch, the title back at its compact place.
+    // The picture is taken at the 3:4 layout: no vertical stretch, the title back at its compact place. The
+    // background keeps its stretch: on a tall phone it is the band drawn for that shape, which at its own
+    // scale shows the room in true proportions over the 3:4 picture (at scale 1 it would look squashed).
     auto prepare = [this, buttons] {
         for (eng::Button* b : buttons) b->setVisible(false);
         setScaleY(1.0f);
-        background->setScaleY(1.0f);
         title->setPositionY(title->position().y - iDiffY);
     };
     auto restore = [this, buttons] {
         for (eng::Button* b : buttons) b->setVisible(true);
         title->setPositionY(title->position().y + iDiffY);
-        background->setScaleY(bgS);
         setScale(iSx, iSy);
     };
     shareSnapshot(prepare, restore, {this});
