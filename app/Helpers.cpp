@@ -42,6 +42,8 @@ void appriciation() {
 void fillSideBands(eng::Sprite* picture) {
     if (!picture || iSx >= 1 || !picture->texture()) return;
     eng::Size s = picture->contentSize();
+    // The mirrors follow the picture's opacity (a veil at 100 stays a veil in the bands).
+    picture->setCascadeOpacity(true);
     // Each mirror is a full picture wide: enough for any band (a band is narrower than the picture).
     for (float x : {-0.5f * s.width, 1.5f * s.width}) {
         auto mirror = eng::Sprite::createWithTexture(picture->texture());
