@@ -242,6 +242,27 @@ TEST(LevelScreenAutoplay, TurnsToTheTargetPageAndOpensTheTarget) {
     registerLevelScreenScript();
 }
 
+TEST(LevelScreenAutoplay, ClosesAFullScreenAdInAWindowBeforeItTaps) {
+    // In a window the test interstitial is drawn over the map and swallows every touch; the built-in
+    // player must close it (as a person would) before its taps, or the run stops on the map.
+    MapGame t(0);
+    host::settings().headless = false;
+    host::settings().interstitialSeconds = 60;  // it would not close by itself in time
+    CorvelHelper::showInterstitial();
+    ASSERT_TRUE(host::ads().coversScreen());
+    game::registerPlayScript("LevelScreen", [] { return levelScreenScript(6); });
+    game::Autoplayer player({});
+    for (int frame = 0; frame < 15 * 60 && t.g.scene() == "LevelScreen"; ++frame) {
+        player.frame(eng::Director::instance().time());
+        t.g.step();
+    }
+    EXPECT_FALSE(host::ads().coversScreen());
+    EXPECT_EQ(ViewNo, 6);
+    EXPECT_EQ(t.g.scene(), "Loading");
+    host::settings().headless = true;
+    registerLevelScreenScript();
+}
+
 TEST(LevelScreenAutoplay, NothingLeftToPlayEndsTheRun) {
     MapGame t(4);
     game::registerPlayScript("LevelScreen", [] { return levelScreenScript(0); });
