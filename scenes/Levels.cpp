@@ -8,6 +8,9 @@
 #include "scenes/beauty/FaceSpa.h"
 #include "scenes/beauty/GroomSpa.h"
 #include "scenes/beauty/HaldiView.h"
+#include "scenes/beauty/MakeUp.h"
+#include "scenes/dressup/DressUp.h"
+#include "scenes/dressup/DressUp2.h"
 
 namespace game {
 
@@ -35,13 +38,16 @@ std::vector<LevelRow> rows() {
         comingLevel(7, "UpharView", "Uphar"),
         {.code = 8, .sceneClass = "GroomSpa", .createScene = &GroomSpa::createScene, .mapEventName = "BoyFaceSpa",
          .artFolders = {"GroomSpa", "FaceSpa"}, .registerScripts = &registerGroomSpaScript},
-        comingLevel(9, "DressUp2", "BoyDressup"),
+        {.code = 9, .sceneClass = "DressUp2", .createScene = &DressUp2::createScene, .mapEventName = "BoyDressup",
+         .artFolders = {"BoyDressup", "MakeupView"}, .registerScripts = &registerDressUp2Script},
         {.code = 10, .sceneClass = "FaceSpa", .createScene = &FaceSpa::createScene, .mapEventName = "FaceSpa",
          .artFolders = {"FaceSpa"}, .registerScripts = &registerFaceSpaScript},
         comingLevel(11, "MehndiSelection", "HandMehndi", true),
         comingLevel(12, "MehndiSelection", "LegMehndi", true),
-        comingLevel(13, "MakeUp", "MakeUp"),
-        comingLevel(14, "DressUp", "DressUp"),
+        {.code = 13, .sceneClass = "MakeUp", .createScene = &MakeUp::createScene, .mapEventName = "MakeUp",
+         .artFolders = {"MakeupView", "MehndiView"}, .registerScripts = &registerMakeUpScript},
+        {.code = 14, .sceneClass = "DressUp", .createScene = &DressUp::createScene, .mapEventName = "DressUp",
+         .artFolders = {"DressupView", "MakeupView"}, .registerScripts = &registerDressUpScript},
         comingLevel(15, "BaratView", "BaratWelcome"),
         comingLevel(16, "MarriageCertificate", "Nikah"),
         comingLevel(17, "Vidai", "Vidai", true),
