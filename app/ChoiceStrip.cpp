@@ -203,7 +203,7 @@ void ChoiceStrip::chosen() {
             break;
         case Completion::AtOnceThenDelay:
             if (completed_ || usedCount() < static_cast<int>(used_.size())) break;
-            completed_ = true;
+            markCompleted();
             timerNode_->runAction(eng::Sequence::create(eng::DelayTime::create(rules_.delay), eng::CallFunc::create([this] {
                 if (hooks_.complete) hooks_.complete();
             })));
@@ -213,8 +213,13 @@ void ChoiceStrip::chosen() {
 
 void ChoiceStrip::test() {
     if (completed_ || usedCount() < static_cast<int>(used_.size())) return;
-    completed_ = true;
+    markCompleted();
     if (hooks_.complete) hooks_.complete();
+}
+
+void ChoiceStrip::markCompleted() {
+    completed_ = true;
+    if (hooks_.doneMarker) hooks_.doneMarker->setOpacity(kMarker);
 }
 
 // ------------------------------------------------------------------ ChoiceScene

@@ -95,6 +95,7 @@ public:
     struct Hooks {
         std::function<void(eng::Vec2)> burst;  // one step burst (the scene picks the layer)
         std::function<void()> complete;       // the level is complete
+        eng::Node* doneMarker = nullptr;       // takes the marker opacity once every category is used
     };
 
     void setup(std::vector<ChoiceCategory> categories, Rules rules, Hooks hooks, eng::Node* timerNode);
@@ -124,6 +125,7 @@ public:
 
 private:
     void test();
+    void markCompleted();
     int indexOf(int number) const;
     bool anyStripMoving() const;
 

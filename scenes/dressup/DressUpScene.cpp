@@ -36,7 +36,8 @@ bool DressUpScene::init() {
     std::vector<game::ChoiceCategory> categories;
     for (const DressCategory& c : d.categories) categories.push_back(c.choice);
     choices.setup(std::move(categories), d.rules,
-                  {.burst = [this](eng::Vec2 at) { stepBurst(at, stageLayer, false); }, .complete = [this] { celebrate(); }},
+                  {.burst = [this](eng::Vec2 at) { stepBurst(at, stageLayer, false); }, .complete = [this] { celebrate(); },
+                   .doneMarker = background},
                   background);
 
     stageLayer = addChild(eng::Layer::create());

@@ -422,9 +422,7 @@ def context(c):
         return face_defs() + d_w + (iris(0)[0] if c != 2 else ''), skin_rect + white + (iris(0)[1] if c != 2 else '')
     if c in (5, 7):
         return face_defs(), skin_rect
-    if c == 6:
-        return face_defs(), skin_rect
-    return '', ''
+    return face_defs(), skin_rect
 
 
 def over(c):

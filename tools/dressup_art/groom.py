@@ -1,12 +1,27 @@
 """The groom for his dress-up (BoyDressup): his face, ten outfits (sherwanis over churidar) and ten
-turbans, in the stage coordinates of the scene. The face is centred at (375.5, 863.8); his eyes are at
-(355, 906) and (396, 906)."""
+turbans, in the stage coordinates of the scene. The face picture is centred at (375.5, 863.8) and his
+eyes are 167 above its bottom edge, where the scene puts the closed eyes; the head is drawn LOWER units
+below the places written here, and the outfit squashed to meet it, so that the whole groom fits the
+share picture (the stage at scale 1, lifted by 60)."""
 from svgkit import (Box, placed, badge, plaque, lin, rad, OUTLINE, MAROON, RED, GOLD, LIGHT_GOLD, DARK_GOLD,
                     EMERALD, IVORY, CREAM, SKIN_GROOM, HAIR, GOLD_STOPS)
 
 CX = 375.5
-FACE_BOX = Box(375.48, 863.76, 130, 250)
-BLINK_BOX = Box(375.48, 905.76, 92, 28)
+LOWER = 45
+FACE_BOX = Box(375.48, 863.76, 130, 340)
+BLINK_BOX = Box(375.48, 905.76 - LOWER, 92, 28)
+FEET_Y = 46
+# The outfit keeps its feet and meets the lowered head: y -> FEET_Y + (y - FEET_Y) * OUTFIT_SQUASH.
+OUTFIT_SQUASH = (850 - LOWER - FEET_Y) / (850 - FEET_Y)
+
+
+def lowered(content):
+    return f'<g transform="translate(0 {-LOWER})">{content}</g>'
+
+
+def squashed(content):
+    k = OUTFIT_SQUASH
+    return f'<g transform="matrix(1 0 0 {k:.4f} 0 {FEET_Y * (1 - k):.2f})">{content}</g>'
 OUTFIT_BOX = Box(389, 420, 440, 860)
 TURBAN_BOX = Box(374, 960, 200, 170)
 EYES = [(355.5, 905.8), (395.5, 905.8)]
@@ -120,14 +135,14 @@ def turban(i):
 
 def write_all(out, write):
     d, content = face()
-    write(out, 'BDFace.png.svg', placed(FACE_BOX, content, d, 'groom face'))
-    write(out, 'BDFace2.png.svg', placed(BLINK_BOX, blink()[1], '', 'groom closed eyes'))
+    write(out, 'BDFace.png.svg', placed(FACE_BOX, lowered(content), d, 'groom face'))
+    write(out, 'BDFace2.png.svg', placed(BLINK_BOX, lowered(blink()[1]), '', 'groom closed eyes'))
     fd, fc = face()
     for i in range(0, 11):
         d, content = outfit(i)
-        write(out, f'BDUse1{i}.png.svg', placed(OUTFIT_BOX, content, d, f'outfit {i}'))
+        write(out, f'BDUse1{i}.png.svg', placed(OUTFIT_BOX, squashed(content), d, f'outfit {i}'))
         d2, content2 = turban(i)
-        write(out, f'BDUse2{i}.png.svg', placed(TURBAN_BOX, content2, d2, f'turban {i}'))
+        write(out, f'BDUse2{i}.png.svg', placed(TURBAN_BOX, lowered(content2), d2, f'turban {i}'))
         if i:
             write(out, f'BDThumb1{i}.png.svg', plaque(120, 150, content, (240, 10, 520, 860), d, title=f'outfit {i}',
                                                       fill=(IVORY, '#CDEBE4'), margin=10))

@@ -119,9 +119,9 @@ def write_all(out_makeup, out_dressup, out_boy, write):
     write(out_boy, 'BDPanel.png.svg', panel(180, 760, 'category panel'))
     # the dress-up's categories: the dress, then the four accessories of the makeup level
     d, content = bride.dress(1)
-    write(out_dressup, 'DVtool1.png.svg', badge(124, content, (160, 40, 640, 880), d, title='dresses', margin=10))
+    write(out_dressup, 'DVtool1.png.svg', badge(108, content, (160, 40, 640, 880), d, title='dresses', margin=9))
     for n, c in ((2, 1), (3, 6), (4, 7), (5, 8)):
         d, content = bride.ITEMS[c]({1: 7, 6: 2, 7: 1, 8: 1}[c])
         cd, ctx = bride.context(c)
-        write(out_dressup, f'DVtool{n}.png.svg', badge(124, ctx + content, bride.FOCUS[c], cd + d,
+        write(out_dressup, f'DVtool{n}.png.svg', badge(108, ctx + content, bride.FOCUS[c], cd + d,
                                                        disc=('#FFF0B8', '#F3D37A'), title=f'category {n}'))
