@@ -27,16 +27,16 @@ const DressDesign& brideDressDesign() {
         .panels = {{"MVPanel2.png", {80, 556}, {-1, 1}}, {"MVPanel2.png", {687, 556}}},
         .categories =
             {
-                // resources: %d=1..10
-                {{1, "DVthumb%d.png", {{397, 584}}}, "DVuse%d.png", kDressSlot},  // resources: %d=0..10
-                // resources: %d=1..10
-                {{2, "MVthumb1%d.png", {{374, 1024}}}, "MVuse1%d.png", 1},  // resources: %d=0..10
-                // resources: %d=1..10
-                {{3, "MVthumb6%d.png", {{374, 898}}}, "MVuse6%d.png", 6},  // resources: %d=0..10
-                // resources: %d=1..10
-                {{4, "MVthumb7%d.png", {{378, 978}}}, "MVuse7%d.png", 7},  // resources: %d=0..10
-                // resources: %d=1..10
-                {{5, "MVthumb8%d.png", {{375, 900}}}, "MVuse8%d.png", 8},  // resources: %d=0..10
+                {{1, "DVthumb%d.png", {{397, 584}}},  // resources: %d=1..10
+                 "DVuse%d.png", kDressSlot},          // resources: %d=0..10
+                {{2, "MVthumb1%d.png", {{374, 1024}}},  // resources: %d=1..10
+                 "MVuse1%d.png", 1},                    // resources: %d=0..10
+                {{3, "MVthumb6%d.png", {{374, 898}}},  // resources: %d=1..10
+                 "MVuse6%d.png", 6},                   // resources: %d=0..10
+                {{4, "MVthumb7%d.png", {{378, 978}}},  // resources: %d=1..10
+                 "MVuse7%d.png", 7},                   // resources: %d=0..10
+                {{5, "MVthumb8%d.png", {{375, 900}}},  // resources: %d=1..10
+                 "MVuse8%d.png", 8},                   // resources: %d=0..10
             },
         .table = SetItem,
         .categoriesInStrip = true,

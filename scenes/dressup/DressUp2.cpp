@@ -25,10 +25,10 @@ const DressDesign& groomDressDesign() {
         .panels = {{"BDPanel.png", {112, 512}, {-1, 1}}, {"MVPanel2.png", {688, 412}}},
         .categories =
             {
-                // resources: %d=1 %d=1..10
-                {{1, "BDThumb%d%d.png", {{380, 625}}}, "BDUse%d%d.png", 1},  // resources: %d=1 %d=0..10
-                // resources: %d=2 %d=1..10
-                {{2, "BDThumb%d%d.png", {{380, 956}}}, "BDUse%d%d.png", 2},  // resources: %d=2 %d=0..10
+                {{1, "BDThumb%d%d.png", {{380, 625}}},  // resources: %d=1 %d=1..10
+                 "BDUse%d%d.png", 1},                   // resources: %d=1 %d=0..10
+                {{2, "BDThumb%d%d.png", {{380, 956}}},  // resources: %d=2 %d=1..10
+                 "BDUse%d%d.png", 2},                   // resources: %d=2 %d=0..10
             },
         .table = MenSetItem,
         .categoriesInStrip = false,

@@ -420,8 +420,6 @@ def context(c):
         return face_defs() + d_w + iris(0)[0], face_plain(holes=False) + white + iris(0)[1] + liner
     if c in (2, 3, 4):
         return face_defs() + d_w + (iris(0)[0] if c != 2 else ''), skin_rect + white + (iris(0)[1] if c != 2 else '')
-    if c in (5, 7):
-        return face_defs(), skin_rect
     return face_defs(), skin_rect
 
 
