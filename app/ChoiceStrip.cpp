@@ -232,7 +232,7 @@ void ChoiceScene::addHudAndShareButton(int hudZ, int shareZ) {
 }
 
 void ChoiceScene::celebrate() {
-    completionCelebration(hud);
+    completionCelebration([this] { hud->ViewComplete(); });
     shareButton->setScale(1);
 }
 
