@@ -48,7 +48,8 @@ struct StripEntrance {
     float scrollSeconds = 0;
 };
 
-// A scroll view of tagged buttons, all answering one handler on touch-ended.
+// A scroll view of tagged buttons, all answering one handler on touch-ended. Its actions refer to it, so
+// a strip stays where it is once built (scenes hold them as members or in a vector sized beforehand).
 class ButtonStrip {
 public:
     using Handler = std::function<void(eng::Button*)>;
@@ -112,12 +113,10 @@ public:
     void chosen();
 
     int current() const { return current_; }
-    void setCurrent(int number) { current_ = number; }
     bool used(int number) const;
     int usedCount() const;
     bool completed() const { return completed_; }
     const ChoiceCategory* category(int number) const;
-    const std::vector<ChoiceCategory>& categories() const { return categories_; }
 
     // The item strips: one shared by every category, or one per category (by its position in the table).
     std::vector<ButtonStrip> itemStrips;

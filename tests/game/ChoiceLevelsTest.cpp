@@ -106,6 +106,8 @@ TEST(MakeUpCompletion, ASecondItemInAUsedCategoryDoesNotCount) {
     l.g.seconds(0.5);
     makeUp(l.scene, 1, 9);
     EXPECT_EQ(l.scene->choices.usedCount(), 1);
+    EXPECT_TRUE(l.scene->choices.used(1));
+    EXPECT_FALSE(l.scene->choices.used(2));
     EXPECT_EQ(SetItem[1], 9);
     EXPECT_EQ(l.scene->categorySprites[1]->fileName(), "MVuse19.png");
 }
