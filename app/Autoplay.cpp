@@ -164,7 +164,9 @@ struct Autoplayer::Impl {
         script = PlayScript();
         if (auto it = registry().find(sceneClass); it != registry().end()) script = it->second();
         // A level counts as played once its scene has been entered.
-        levelScene = false;
+        // A scene that replaces a level scene directly (a hand-over, without the interlude) is part of that level.
+        bool handedOver = levelScene && sceneClass != "Loading";
+        levelScene = handedOver;
         if (const LevelRow* row = findLevel(ViewNo); row && ViewNo >= 1 && ViewNo <= 20 && sceneClass == row->sceneClass) {
             autoplayMarkPlayed(ViewNo);
             levelEntered = true;

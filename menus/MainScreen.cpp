@@ -1,6 +1,7 @@
 #include "menus/MainScreen.h"
 
 #include "app/Autoplay.h"
+#include "app/CoupleAtTea.h"
 #include "app/GameState.h"
 #include "app/Helpers.h"
 #include "app/LevelChain.h"
@@ -8,7 +9,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "menus/AlertPopup.h"
 #include "platform/Bridge.h"
@@ -22,18 +22,6 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlidePeriod = 1.0f;
 constexpr const char* kExitQuestion = "Are you sure you want to exit?";
 constexpr eng::Vec2 kPlateAt{178, 305};
-constexpr eng::Vec2 kToastOnPlate{-4, 2};
-
-// The figures queue their two clips again every few seconds, so they keep moving without a loop flag.
-void loopFigure(eng::SkeletonAnimation* figure, const char* first, const char* second, float everySeconds) {
-    figure->setAnimation(1, first, false);
-    figure->addAnimation(1, second, false, 0);
-    figure->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(everySeconds), eng::CallFunc::create([figure, first, second] {
-            figure->addAnimation(1, first, false, 0);
-            figure->addAnimation(1, second, false, 0);
-        }))));
-}
 
 }  // namespace
 
@@ -68,36 +56,10 @@ void MainScreen::buildRoom() {
     background = createSprite(sceneLayer, "PVBg.jpg", {384, 512});
     background->setScaleY(bgS);
     fillSideBands(background);
-    createSprite(sceneLayer, "PVSofa.png", {383, 474});
-    addFigures();
-    addTeaSet();
-    startCameraLoop();
-}
-
-void MainScreen::addFigures() {
-    auto girl = eng::SkeletonAnimation::create("PraposalGirl.json", "PraposalGirl.atlas", 1.0f);
-    girl->setPosition(176, 167);
-    loopFigure(sceneLayer->addChild(std::move(girl)), "1", "2", 3.0f);
-
-    auto boy = eng::SkeletonAnimation::create("PraposalBoy.json", "PraposalBoy.atlas", 1.0f);
-    boy->setPosition(558, 268);
-    loopFigure(sceneLayer->addChild(std::move(boy)), "1", "animation2", 4.0f);
-}
-
-void MainScreen::addTeaSet() {
-    // In front of the figures: the table hides their legs.
-    createSprite(sceneLayer, "PVShadow.png", {400, 231});
-    createSprite(sceneLayer, "PVTable.png", {383, 209});
-    createSprite(sceneLayer, "SVCup2.png", {192, 334});
-    createSprite(sceneLayer, "SVCup2.png", {525, 334});
-    createSprite(sceneLayer, "SVCup.png", {208, 362});
-    createSprite(sceneLayer, "SVCup.png", {539, 359});
-    createSprite(sceneLayer, "SVTea.png", {198, 394});
-    createSprite(sceneLayer, "SVTea.png", {528, 392});
     // The toast's plate stands in front of the bride's cup: the middle of the table lies under the play
     // button, and this spot stays clear of the buttons also while the camera is zoomed in.
-    createSprite(sceneLayer, "SVPlate.png", kPlateAt);
-    createSprite(sceneLayer, "SVTost.png", kPlateAt + kToastOnPlate);
+    game::addCoupleAtTea(sceneLayer, 1.0f, kPlateAt);
+    startCameraLoop();
 }
 
 void MainScreen::startCameraLoop() {

@@ -42,8 +42,6 @@ public:
 private:
     void startMusic();
     void buildRoom();
-    void addFigures();
-    void addTeaSet();
     void startCameraLoop();
     void addButtons();
     eng::Button* addSlidingButton(const char* picture, eng::Vec2 createdAt, float delay, float slideX,

@@ -11,6 +11,10 @@
 #include "scenes/beauty/MakeUp.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/dressup/DressUp2.h"
+#include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/ProposalView.h"
+#include "scenes/ceremonies/RingView.h"
+#include "scenes/ceremonies/TeaMaking.h"
 
 namespace game {
 
@@ -25,9 +29,15 @@ std::vector<LevelRow> rows() {
     return {
         {.code = 0, .sceneClass = "LevelScreen", .createScene = &LevelScreen::createScene,
          .registerScripts = &registerLevelScreenScript},
-        comingLevel(1, "TeaMaking", "Proposal"),
+        // Both ceremony levels hand over to a follow-up scene without the interlude, so the interlude warms
+        // the follow-up's pictures too (the proposal's room is the main menu's).
+        {.code = 1, .sceneClass = "TeaMaking", .createScene = &TeaMaking::createScene, .mapEventName = "Proposal",
+         .artFolders = {"TeaMaking", "MainScreen"},
+         .registerScripts = [] { registerTeaMakingScript(); registerProposalViewScript(); }},
         comingLevel(2, "SagunView", "Shagun"),
-        comingLevel(3, "RingView", "Engagement"),
+        {.code = 3, .sceneClass = "RingView", .createScene = &RingView::createScene,
+         .setState = [] { isBoy = false; }, .mapEventName = "Engagement", .artFolders = {"RingView", "MainScreen"},
+         .registerScripts = [] { registerRingViewScript(); registerAngagementScript(); }},
         comingLevel(4, "CardView", "InvitaionCard"),
         {.code = 5, .sceneClass = "HaldiView", .createScene = &HaldiView::createScene,
          .setState = [] { isBoy = false; }, .mapEventName = "BridalHaldi",

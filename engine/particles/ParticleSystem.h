@@ -58,6 +58,8 @@ public:
     PositionType positionType() const { return positionType_; }
 
     // Look
+    void setStartColor(Color4F c) { def_.startColor = c; }
+    void setEndColor(Color4F c) { def_.finishColor = c; }
     void setTexture(std::shared_ptr<Texture> tex);
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // The blend actually drawn with (premultiplied; see premultipliedBlend()).
