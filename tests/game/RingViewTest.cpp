@@ -190,3 +190,21 @@ TEST(RingView, TheNextButtonCountsOnlyAfterThePieceAndHandsOverWithoutInterludeO
     r.seconds(0.2);
     EXPECT_EQ(r.scenes, (std::vector<std::string>{"RingView", "Angagement"}));
 }
+
+TEST(RingView, TheHammerOverTwoDentsStrikesOnlyTheFirst) {
+    Ring r(3);
+    cleanAll(r);
+    eng::Sprite* d2 = r.view->dents[1];
+    eng::Sprite* d3 = r.view->dents[2];
+    // Between dents 2 and 3 the probe covers both.
+    eng::Vec2 between = (d2->position() + d3->position()) * 0.5f;
+    pick(r, RingView::kHammer);
+    r.move(fingerFor(RingView::kHammer, between));
+    ASSERT_TRUE(r.view->probe->boundingBox().intersects(d3->boundingBox()));
+    EXPECT_EQ(d2->opacity(), 254);
+    EXPECT_EQ(d3->opacity(), 255) << "one dent per pick of the hammer";
+    EXPECT_EQ(r.view->heldTools[RingView::kHammer]->position(), (eng::Vec2{199, 556}));
+    r.seconds(1.6);
+    EXPECT_EQ(r.view->doneCount, 1);
+    EXPECT_FLOAT_EQ(d3->scaleX(), 1);
+}
