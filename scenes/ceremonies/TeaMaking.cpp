@@ -35,6 +35,14 @@ const game::ArmedScript::Marks kSwitchMarks{game::kMarker, game::kArmed};  // ar
 const game::ArmedScript::Marks kToolMarks{game::kArmed, game::kMarker};    // armed at 255, rests at 254
 
 // A tool on the cupboard and what it does at the pot.
+enum class AtThePot {
+    Pours,       // its picture pours at the pot, then the held copy flies home from there
+    FillsThePot, // pours, and the pot's liquid rises meanwhile
+    Shakes,      // shakes grains in, then flies home
+    StartsBoil,  // shakes grains in; once home, the pot starts to boil
+    Stirs,       // stirs with grains falling; stays at the pot and goes back to the shelf at once
+    Toasts,      // not at the pot: it goes into the oven
+};
 struct TeaTool {
     const char* shelf;          // its picture on the shelf
     eng::Vec2 home;
@@ -44,15 +52,18 @@ struct TeaTool {
     const char* sound;          // loops while it works
     float workSeconds;
     int nextHint;
+    AtThePot work;
 };
 const TeaTool kTools[TeaMaking::kToolCount + 1] = {
     {},
-    {"TMTool1.png", {553, 693}, "TMTool1.png", nullptr, nullptr, "pour.mp3", 3, 2},                    // water
-    {"TMTool2.png", {232, 693}, "TMTool2.png", nullptr, nullptr, "pour.mp3", 3, 4},                    // milk
-    {"TMTool3.png", {245, 879}, "TMUse3.png", "TMTool31.png", "TMUse31.png", "SaltShaker.mp3", 2, 5},  // sugar
-    {"TMTool4.png", {565, 875}, "TMUse4.png", "TMTool41.png", "TMUse41.png", "SaltShaker.mp3", 2, 6},  // tea leaves
-    {"TMTool5.png", {233, 512}, "TMTool5.png", nullptr, nullptr, "SaltShaker.mp3", 3, 0},              // masala spoon
-    {"TMTool6.png", {548, 490}, "TMUse61.png", "TMTool61.png", nullptr, nullptr, 0, 0},                // bread
+    {"TMTool1.png", {553, 693}, "TMTool1.png", nullptr, nullptr, "pour.mp3", 3, 2, AtThePot::Pours},  // water
+    {"TMTool2.png", {232, 693}, "TMTool2.png", nullptr, nullptr, "pour.mp3", 3, 4, AtThePot::FillsThePot},  // milk
+    {"TMTool3.png", {245, 879}, "TMUse3.png", "TMTool31.png", "TMUse31.png", "SaltShaker.mp3", 2, 5,
+     AtThePot::Shakes},  // sugar
+    {"TMTool4.png", {565, 875}, "TMUse4.png", "TMTool41.png", "TMUse41.png", "SaltShaker.mp3", 2, 6,
+     AtThePot::StartsBoil},  // tea leaves
+    {"TMTool5.png", {233, 512}, "TMTool5.png", nullptr, nullptr, "SaltShaker.mp3", 3, 0, AtThePot::Stirs},  // masala
+    {"TMTool6.png", {548, 490}, "TMUse61.png", "TMTool61.png", nullptr, nullptr, 0, 0, AtThePot::Toasts},  // bread
 };
 
 // What each hint arms and shows.
@@ -301,8 +312,9 @@ void TeaMaking::onTouchMoved(const eng::Touch& t) {
     drag_.follow(touchPoint);
     // Still armed: a tool is disarmed only by being used, which also ends the drag.
     if (!script_.marked(toolControl(activeTool))) return;
-    if (activeTool != kBread && drag_.over(game::DropTarget::inArea(kPotArea))) applyTool(activeTool);
-    else if (activeTool == kBread && drag_.over(game::DropTarget::inArea(kOvenArea))) breadInOven();
+    bool toOven = kTools[activeTool].work == AtThePot::Toasts;
+    if (!toOven && drag_.over(game::DropTarget::inArea(kPotArea))) applyTool(activeTool);
+    else if (toOven && drag_.over(game::DropTarget::inArea(kOvenArea))) breadInOven();
 }
 
 void TeaMaking::onTouchEnded(const eng::Touch& t) {
@@ -326,12 +338,11 @@ void TeaMaking::applyTool(int tool) {
     drag_.drop();
     useSprites[tool]->setVisible(true);
     onSound = audio().playEffect(kTools[tool].sound, true, 1.0f, 0.0f, 1.0f);
-    if (tool == 2) {
-        // The pot fills while the milk pours.
+    if (kTools[tool].work == AtThePot::FillsThePot) {
         potContent->runAction(eng::Spawn::create(
             eng::Sequence::create(eng::DelayTime::create(1.5), eng::Show::create()), eng::ScaleTo::create(3, 1, 1)));
-    } else if (tool == 5) {
-        useParticle[5]->setScale(1);
+    } else if (kTools[tool].work == AtThePot::Stirs) {
+        useParticle[tool]->setScale(1);
     }
     useSprites[tool]->runAction(eng::Sequence::create(eng::DelayTime::create(kTools[tool].workSeconds),
                                                       eng::CallFunc::create([this, tool] { toolWorked(tool); })));
@@ -339,11 +350,11 @@ void TeaMaking::applyTool(int tool) {
 
 void TeaMaking::toolWorked(int tool) {
     const TeaTool& spec = kTools[tool];
-    if (tool == 5) {
+    if (spec.work == AtThePot::Stirs) {
         audio().stopEffect(onSound);
-        useSprites[5]->setVisible(false);
-        panelTools[5]->setVisible(true);
-        useParticle[5]->setScale(0);
+        useSprites[tool]->setVisible(false);
+        panelTools[tool]->setVisible(true);
+        useParticle[tool]->setScale(0);
         stepBurst(kBurstAt);
         ShowHint(spec.nextHint);
         return;
@@ -356,7 +367,7 @@ void TeaMaking::toolWorked(int tool) {
     drag_.flyHome(tool, kReturnSeconds, 0, [this, tool] {
         putToolBack(tool);
         ShowHint(kTools[tool].nextHint);
-        if (tool == 4) startBoiling();
+        if (kTools[tool].work == AtThePot::StartsBoil) startBoiling();
     }, &from);
 }
 
