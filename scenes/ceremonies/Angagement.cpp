@@ -162,7 +162,7 @@ void registerAngagementScript() {
             Angagement* a = runningExchange();
             return a && a->hud->levelButton->scaleX() == 0 && a->hud->nextButton->scaleX() > 0;
         }, 8);
-        s.wait(1.0).tapNode([]() -> eng::Node* {
+        s.wait(0.4).screenshot("Angagement-complete").wait(0.6).tapNode([]() -> eng::Node* {
             Angagement* a = runningExchange();
             return a ? a->hud->nextButton : nullptr;
         });

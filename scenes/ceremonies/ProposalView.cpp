@@ -59,7 +59,7 @@ void registerProposalViewScript() {
             auto* v = dynamic_cast<ProposalView*>(game::runningLayer());
             return v && v->hud->levelButton->scaleX() == 0 && v->hud->nextButton->scaleX() > 0;
         }, ProposalView::kZoomPasses * ProposalView::kZoomPassSeconds + 5);
-        s.wait(1.0).tapNode([]() -> eng::Node* {
+        s.wait(0.4).screenshot("ProposalView-complete").wait(0.6).tapNode([]() -> eng::Node* {
             auto* v = dynamic_cast<ProposalView*>(game::runningLayer());
             return v ? v->hud->nextButton : nullptr;
         });
