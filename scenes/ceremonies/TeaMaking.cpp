@@ -349,20 +349,20 @@ void TeaMaking::applyTool(int tool) {
 }
 
 void TeaMaking::toolWorked(int tool) {
-    const TeaTool& spec = kTools[tool];
-    if (spec.work == AtThePot::Stirs) {
+    const TeaTool& t = kTools[tool];
+    if (t.work == AtThePot::Stirs) {
         audio().stopEffect(onSound);
         useSprites[tool]->setVisible(false);
         panelTools[tool]->setVisible(true);
         useParticle[tool]->setScale(0);
         stepBurst(kBurstAt);
-        ShowHint(spec.nextHint);
+        ShowHint(t.nextHint);
         return;
     }
     stepBurst(kBurstAt);
     audio().stopEffect(onSound);
     useSprites[tool]->setVisible(false);
-    if (spec.heldGoingHome) heldTools[tool]->setTexture(spec.heldGoingHome);
+    if (t.heldGoingHome) heldTools[tool]->setTexture(t.heldGoingHome);
     eng::Vec2 from = useSprites[tool]->position();
     drag_.flyHome(tool, kReturnSeconds, 0, [this, tool] {
         putToolBack(tool);
