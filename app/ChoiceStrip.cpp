@@ -182,6 +182,28 @@ void ChoiceStrip::openOwnStrip(int number, float dx, float seconds, float scroll
     if (incoming) incoming->slideBy(-dx, seconds, scrollSeconds);
 }
 
+void ChoiceStrip::openMoving(int number, eng::Vec2 by, float seconds, float scrollSeconds,
+                             const std::vector<eng::Node*>& alongside, const std::vector<eng::Node*>& away) {
+    ButtonStrip* strip = stripOf(number);
+    const ChoiceCategory* c = category(number);
+    if (!strip || !c) return;
+    current_ = number;
+    strip->scrollToStart(scrollSeconds);
+    strip->setImages([c](int item) { return itemPicture(c->thumbFormat, c->number, item); });
+    strip->view->runAction(eng::MoveBy::create(seconds, by));
+    for (eng::Node* n : alongside) n->runAction(eng::MoveBy::create(seconds, by));
+    for (eng::Node* n : away) n->runAction(eng::MoveBy::create(seconds, by * -1.f));
+}
+
+void ChoiceStrip::closeMoving(eng::Vec2 by, float seconds, const std::vector<eng::Node*>& alongside,
+                              const std::vector<eng::Node*>& away) {
+    ButtonStrip* strip = stripOf(current_);
+    current_ = 0;
+    if (strip) strip->view->runAction(eng::MoveBy::create(seconds, by * -1.f));
+    for (eng::Node* n : alongside) n->runAction(eng::MoveBy::create(seconds, by * -1.f));
+    for (eng::Node* n : away) n->runAction(eng::MoveBy::create(seconds, by));
+}
+
 void ChoiceStrip::chosen() {
     int i = indexOf(current_);
     if (i < 0) return;

@@ -108,6 +108,14 @@ public:
     // shown one slides out.
     void openSwapping(int number, float dx, float outSeconds, float pause, float inSeconds);
     void openOwnStrip(int number, float dx, float seconds, float scrollSeconds);
+    // The one strip waits out of view with its close button: opening `number` shows its thumbnails,
+    // scrolls the strip to its start over `scrollSeconds`, and moves the strip and `alongside` by `by`
+    // over `seconds` while `away` (the category icons) move the other way. closeMoving undoes it and
+    // leaves no category current.
+    void openMoving(int number, eng::Vec2 by, float seconds, float scrollSeconds,
+                    const std::vector<eng::Node*>& alongside, const std::vector<eng::Node*>& away);
+    void closeMoving(eng::Vec2 by, float seconds, const std::vector<eng::Node*>& alongside,
+                     const std::vector<eng::Node*>& away);
 
     // The scene has applied item `item` of the current category: count it, burst, praise and test.
     void chosen();

@@ -8,7 +8,10 @@
 #include "scenes/beauty/FaceSpa.h"
 #include "scenes/beauty/GroomSpa.h"
 #include "scenes/beauty/HaldiView.h"
+#include "scenes/beauty/DecorationView.h"
 #include "scenes/beauty/MakeUp.h"
+#include "scenes/beauty/MehndiSelection.h"
+#include "scenes/beauty/MehndiView.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/dressup/DressUp2.h"
 #include "scenes/ceremonies/Angagement.h"
@@ -19,6 +22,13 @@
 namespace game {
 
 namespace {
+
+// The three scenes of the mehndi levels play one after the other.
+void registerMehndiScripts() {
+    registerMehndiSelectionScript();
+    registerMehndiViewScript();
+    registerDecorationViewScript();
+}
 
 // A level that is not built yet: its name on the map and its music rule are known, its scene is not.
 LevelRow comingLevel(int code, const char* sceneClass, const char* mapEventName, bool ownMusic = false) {
@@ -52,8 +62,12 @@ std::vector<LevelRow> rows() {
          .artFolders = {"BoyDressup", "MakeupView"}, .registerScripts = &registerDressUp2Script},
         {.code = 10, .sceneClass = "FaceSpa", .createScene = &FaceSpa::createScene, .mapEventName = "FaceSpa",
          .artFolders = {"FaceSpa"}, .registerScripts = &registerFaceSpaScript},
-        comingLevel(11, "MehndiSelection", "HandMehndi", true),
-        comingLevel(12, "MehndiSelection", "LegMehndi", true),
+        {.code = 11, .sceneClass = "MehndiSelection", .createScene = &MehndiSelection::createScene,
+         .setState = [] { isHandMehndi = true; }, .mapEventName = "HandMehndi", .ownMusic = true,
+         .artFolders = {"MehndiView", "OrnamentView", "FaceSpa"}, .registerScripts = &registerMehndiScripts},
+        {.code = 12, .sceneClass = "MehndiSelection", .createScene = &MehndiSelection::createScene,
+         .setState = [] { isHandMehndi = false; }, .mapEventName = "LegMehndi", .ownMusic = true,
+         .artFolders = {"MehndiView", "OrnamentView", "FaceSpa"}, .registerScripts = &registerMehndiScripts},
         {.code = 13, .sceneClass = "MakeUp", .createScene = &MakeUp::createScene, .mapEventName = "MakeUp",
          .artFolders = {"MakeupView", "MehndiView"}, .registerScripts = &registerMakeUpScript},
         {.code = 14, .sceneClass = "DressUp", .createScene = &DressUp::createScene, .mapEventName = "DressUp",

@@ -1,0 +1,605 @@
+"""Draws the art of the mehndi levels as SVG sources in assets/ (the build renders them): the bride's hand
+and her two feet, ten mehndi designs for each in three forms (the paste "HMMehndi%d"/"LMMehndi%d", seen
+faint while it waits to be traced and dark once traced; the red stain "HMRedMehndi%d"/"LMRedMehndi%d";
+the thumbnail), the foot's toe design (number 0), nails and hem, the four tools, the panel and the
+backgrounds (MehndiView), and the ornaments with their thumbnails and category icons (OrnamentView).
+
+Everything is written in design coordinates (768 x 1024, y up) and cut to the box where the game places
+the picture, so designs and ornaments line up with the skin they are drawn for.
+
+    python3 tools/mehndi_art/main.py            # writes into assets/
+    OUT=DIR python3 tools/mehndi_art/main.py    # writes into DIR/<folder>/ instead
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'dressup_art'))
+from svgkit import (OUTLINE, MAROON, RED, GOLD, LIGHT_GOLD, DARK_GOLD, EMERALD, IVORY, CREAM, BLUSH,  # noqa: E402
+                    SKIN, SKIN_LIGHT, GOLD_STOPS, Box, placed, badge, lin, rad, svg, write, f)
+
+here = os.path.dirname(os.path.abspath(__file__))
+root = os.environ.get('OUT', os.path.join(here, '..', '..', 'assets'))
+MEHNDI = os.path.join(root, 'MehndiView')
+ORNAMENT = os.path.join(root, 'OrnamentView')
+
+PASTE = '#3A2812'      # fresh paste: dark olive brown
+STAIN = '#B0301A'      # the stain once washed: deep red-orange
+SKIN_SHADE = '#D9A57C'
+NAIL = '#F7D6CF'
+
+# ------------------------------------------------------------------ shapes of the body
+
+
+def capsule(a, b, r):
+    """A rounded finger from a to b (design coordinates) of radius r, as a path."""
+    (x1, y1), (x2, y2) = a, b
+    dx, dy = x2 - x1, y2 - y1
+    n = math.hypot(dx, dy)
+    ux, uy = -dy / n * r, dx / n * r
+    return (f'M{f(x1 + ux)} {f(y1 + uy)} L{f(x2 + ux)} {f(y2 + uy)} A{r} {r} 0 0 0 {f(x2 - ux)} {f(y2 - uy)} '
+            f'L{f(x1 - ux)} {f(y1 - uy)} A{r} {r} 0 0 0 {f(x1 + ux)} {f(y1 + uy)} Z')
+
+
+# The hand, back up, fingers to the top, the thumb out to the left (centre of the picture (378, 728)).
+HAND_FINGERS = [((300, 700), (268, 930), 34), ((372, 720), (366, 985), 36), ((442, 712), (454, 955), 34),
+                ((505, 688), (545, 868), 29)]
+HAND_THUMB = ((312, 520), (200, 612), 60)
+HAND_PARTS = ([capsule(*fg) for fg in HAND_FINGERS] + [capsule(*HAND_THUMB)] +
+              ['M258 228 L250 430 C246 520 250 640 276 720 L520 720 C540 640 536 520 512 430 L508 228 Z',
+               'M262 640 C262 780 510 780 520 640 Z'])
+
+
+def silhouette(parts, fill, outline=OUTLINE, width=6):
+    """Parts drawn as one figure: all outlines first, then all fills over them."""
+    return (''.join(f'<path d="{p}" fill="{outline}" stroke="{outline}" stroke-width="{width}" '
+                    f'stroke-linejoin="round"/>' for p in parts) +
+            ''.join(f'<path d="{p}" fill="{fill}"/>' for p in parts))
+
+
+def clip(id_, parts):
+    return f'<clipPath id="{id_}">' + ''.join(f'<path d="{p}"/>' for p in parts) + '</clipPath>'
+
+
+def nail(tip, towards, r):
+    """A nail at a fingertip: an oval just short of the tip, turned along the finger."""
+    (tx, ty), (bx, by) = tip, towards
+    ang = math.degrees(math.atan2(ty - by, tx - bx)) - 90
+    return (f'<g transform="translate({f(float(tx))} {f(float(ty))}) rotate({f(ang)})">'
+            f'<ellipse cx="0" cy="{f(-r * 0.55)}" rx="{f(r * 0.62)}" ry="{f(r * 0.8)}" fill="{NAIL}" '
+            f'stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<ellipse cx="{f(-r * 0.2)}" cy="{f(-r * 0.35)}" rx="{f(r * 0.16)}" ry="{f(r * 0.4)}" '
+            f'fill="#FFFFFF" opacity="0.6"/></g>')
+
+
+def crease(x, y, w, ang=0):
+    return (f'<path d="M{f(x - w)} {f(y)} Q{f(x)} {f(y - 5)} {f(x + w)} {f(y)}" transform="rotate({ang} {x} {y})" '
+            f'stroke="{SKIN_SHADE}" stroke-width="2.5" fill="none" stroke-linecap="round"/>')
+
+
+def along(a, b, t):
+    return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+
+
+def hand_picture(shadow=False):
+    box = Box(375, 713, 560, 1000) if shadow else Box(378, 728, 560, 1000)
+    if shadow:
+        body = (f'<g transform="translate(-6 -18)" opacity="0.28" filter="url(#blur)">'
+                + ''.join(f'<path d="{p}" fill="#3B1F1A"/>' for p in HAND_PARTS) + '</g>')
+        return placed(box, body, '<filter id="blur"><feGaussianBlur stdDeviation="9"/></filter>', 'hand shadow')
+    defs = (rad('lit', 360, 640, 380, [(0, SKIN_LIGHT), (0.6, SKIN), (1, SKIN_SHADE)], 330, 700) +
+            lin('sleeve', 0, 228, 0, 300, [(0, '#5E0A18'), (1, RED)]))
+    body = silhouette(HAND_PARTS, 'url(#lit)')
+    for (base, tip, r) in HAND_FINGERS:
+        body += nail(tip, base, r)
+        for t in (0.42, 0.7):  # knuckle creases
+            x, y = along(base, tip, t)
+            body += crease(x, y, r * 0.55)
+    tb, tt, tr = HAND_THUMB
+    body += nail(tt, tb, tr * 0.62)
+    x, y = along(tb, tt, 0.6)
+    body += crease(x, y, 26, -50)
+    for x in (300, 372, 442, 505):  # knuckles of the back of the hand
+        body += f'<ellipse cx="{x}" cy="{700 if x != 505 else 680}" rx="16" ry="9" fill="{SKIN_SHADE}" opacity="0.35"/>'
+    body += '<ellipse cx="330" cy="560" rx="60" ry="110" fill="#FFFFFF" opacity="0.12"/>'
+    # the sleeve's cuff where the arm leaves the picture
+    body += (f'<path d="M240 228 L528 228 L524 300 Q384 322 244 300 Z" fill="url(#sleeve)" stroke="{OUTLINE}" '
+             f'stroke-width="5"/><path d="M246 292 Q384 314 522 292" stroke="{GOLD}" stroke-width="9" fill="none"/>'
+             f'<path d="M246 292 Q384 314 522 292" stroke="{LIGHT_GOLD}" stroke-width="3" fill="none" '
+             f'stroke-dasharray="6 8"/>')
+    return placed(box, body, defs, 'the bride\'s hand')
+
+
+# The feet seen from above, toes to the bottom, big toes inside (centre of the picture (378, 627)).
+def foot_parts(mirror=False):
+    """The left foot (x 126..336); the right one is its mirror about x = 378."""
+    def m(x):
+        return 756 - x if mirror else x
+    sole = (f'M{m(170)} 1030 L{m(172)} 860 C{m(168)} 760 {m(136)} 660 {m(128)} 560 C{m(120)} 460 {m(124)} 380 '
+            f'{m(140)} 330 L{m(310)} 260 C{m(336)} 330 {m(338)} 460 {m(328)} 560 C{m(318)} 680 {m(306)} 780 '
+            f'{m(308)} 860 L{m(312)} 1030 Z')
+    toes = [((298, 300), (292, 238), 33), ((246, 300), (240, 248), 22), ((207, 310), (198, 268), 20),
+            ((172, 325), (166, 292), 18), ((142, 345), (138, 322), 15)]
+    return [sole] + [capsule((m(a[0]), a[1]), (m(b[0]), b[1]), r) for a, b, r in toes], \
+        [((m(b[0]), b[1]), (m(a[0]), a[1]), r) for a, b, r in toes]
+
+
+FOOT_L, TOES_L = foot_parts(False)
+FOOT_R, TOES_R = foot_parts(True)
+FEET = FOOT_L + FOOT_R
+TOES = TOES_L + TOES_R
+LEG_BOX = Box(378, 627, 620, 800)
+
+
+def feet_picture(shadow=False):
+    if shadow:
+        box = Box(379, 630, 620, 800)
+        body = (f'<g transform="translate(-5 -14)" opacity="0.28" filter="url(#blur)">'
+                + ''.join(f'<path d="{p}" fill="#3B1F1A"/>' for p in FEET) + '</g>')
+        return placed(box, body, '<filter id="blur"><feGaussianBlur stdDeviation="9"/></filter>', 'feet shadow')
+    defs = (rad('litL', 220, 560, 330, [(0, SKIN_LIGHT), (0.6, SKIN), (1, SKIN_SHADE)], 200, 600) +
+            rad('litR', 530, 560, 330, [(0, SKIN_LIGHT), (0.6, SKIN), (1, SKIN_SHADE)], 510, 600))
+    body = silhouette(FOOT_L, 'url(#litL)') + silhouette(FOOT_R, 'url(#litR)')
+    for (tip, base, r) in TOES:
+        x, y = along(tip, base, 0.75)
+        body += crease(x, y, r * 0.7)
+    for cx in (231, 525):  # ankle bones and the lit instep
+        body += f'<ellipse cx="{cx + (-60 if cx < 378 else 60)}" cy="870" rx="16" ry="22" fill="{SKIN_SHADE}" opacity="0.4"/>'
+        body += f'<ellipse cx="{cx}" cy="560" rx="50" ry="150" fill="#FFFFFF" opacity="0.12"/>'
+    return placed(LEG_BOX, body, defs, 'the bride\'s feet')
+
+
+def nails_picture():
+    box = Box(378, 630, 620, 800)
+    body = ''.join(nail(tip, base, r * 0.85).replace(NAIL, '#C8102E') for tip, base, r in TOES)
+    return placed(box, body, '', 'painted toe nails')
+
+
+def cloth_picture():
+    w, h = 768, 240
+    d = lin('c', 0, 0, 0, h, [(0, '#5E0A18'), (1, RED)])
+    scallop = ''.join(f'Q{x + 16} {h - 8} {x + 32} {h - 26} ' for x in range(-16, 770, 32))
+    body = (f'<path d="M0 0 H768 V{h - 26} L768 {h - 26} {scallop} L-16 {h - 26} Z" fill="url(#c)"/>'
+            f'<path d="M0 0 H768 V{h - 26} ' + scallop.replace('Q', 'Q') + f'L0 {h - 26} Z" fill="url(#c)" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<rect x="0" y="{h - 62}" width="768" height="24" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<path d="M0 {h - 50} H768" stroke="{LIGHT_GOLD}" stroke-width="4" stroke-dasharray="8 10"/>'
+            + ''.join(f'<circle cx="{x}" cy="{y}" r="5" fill="{LIGHT_GOLD}"/>' for x in range(30, 768, 60)
+                      for y in (50, 110)))
+    return svg(w, h, body, d, 'the hem of her dress over the ankles')
+
+
+# ------------------------------------------------------------------ mehndi motifs (design coordinates)
+
+
+def petals(cx, cy, r, n, width, rot=0):
+    out = ''
+    for i in range(n):
+        a = math.radians(rot + 360 * i / n)
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        out += (f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(width)}" ry="{f(r * 0.55)}" '
+                f'transform="rotate({f(math.degrees(a) - 90)} {f(x)} {f(y)})" class="line"/>')
+    return out
+
+
+def mandala(cx, cy, r, n=8, rings=2):
+    out = f'<circle cx="{cx}" cy="{cy}" r="{f(r * 0.22)}" class="solid"/>'
+    for k in range(rings):
+        rr = r * (0.42 + 0.3 * k)
+        out += f'<circle cx="{cx}" cy="{cy}" r="{f(rr)}" class="line"/>'
+    out += petals(cx, cy, r * 0.62, n, r * 0.12)
+    out += petals(cx, cy, r * 0.95, n * 2, r * 0.07, 180 / (n * 2))
+    out += ''.join(f'<circle cx="{f(cx + r * 1.12 * math.cos(2 * math.pi * i / (n * 2)))}" '
+                   f'cy="{f(cy + r * 1.12 * math.sin(2 * math.pi * i / (n * 2)))}" r="3" class="solid"/>'
+                   for i in range(n * 2))
+    return out
+
+
+def paisley(x, y, s, ang):
+    return (f'<g transform="translate({x} {y}) rotate({ang}) scale({s})">'
+            f'<path d="M0 -30 C26 -30 30 10 6 26 C-4 32 -14 28 -12 18 C-10 10 0 12 0 4 C-22 0 -26 -30 0 -30 Z" class="line"/>'
+            f'<path d="M0 -20 C14 -20 18 4 4 14" class="thin"/>'
+            f'<circle cx="2" cy="-8" r="5" class="solid"/></g>')
+
+
+def vine(points, leaves=True):
+    (x0, y0) = points[0]
+    d = f'M{x0} {y0} ' + ' '.join(f'Q{a[0]} {a[1]} {b[0]} {b[1]}' for a, b in zip(points[1::2], points[2::2]))
+    out = f'<path d="{d}" class="line"/>'
+    if leaves:
+        for i, (x, y) in enumerate(points[1:]):
+            side = 1 if i % 2 else -1
+            out += (f'<ellipse cx="{x + 10 * side}" cy="{y}" rx="5" ry="11" transform="rotate({25 * side} {x + 10 * side} {y})" '
+                    f'class="solid"/>')
+    return out
+
+
+def band(x0, x1, y, scallops=True):
+    out = (f'<path d="M{x0} {y} H{x1}" class="line"/><path d="M{x0} {y - 12} H{x1}" class="line"/>'
+           + ''.join(f'<circle cx="{x}" cy="{y - 6}" r="3" class="solid"/>' for x in range(x0 + 8, x1, 16)))
+    if scallops:
+        out += '<path d="M{} {} '.format(x0, y) + ''.join(
+            f'Q{x + 10} {y + 16} {x + 20} {y} ' for x in range(x0, x1 - 19, 20)) + '" class="line"/>'
+    return out
+
+
+def finger_tip(base, tip, r, solid=True):
+    x, y = along(base, tip, 0.82)
+    if solid:
+        return f'<path d="{capsule((x, y), tip, r + 2)}" class="solid"/>'
+    return f'<path d="{capsule((x, y), tip, r - 5)}" class="line"/>'
+
+
+def finger_bands(base, tip, r, t):
+    x, y = along(base, tip, t)
+    return (f'<path d="M{f(x - r)} {f(y)} H{f(x + r)}" class="line"/><path d="M{f(x - r)} {f(y + 10)} H{f(x + r)}" class="line"/>'
+            + ''.join(f'<circle cx="{f(x - r + 8 + 11 * k)}" cy="{f(y + 5)}" r="2.5" class="solid"/>'
+                      for k in range(int(2 * r / 11))))
+
+
+def hand_design(n):
+    """Design n of the hand: a mandala or flower on the back of the hand, the fingers dressed, a band or
+    a vine at the wrist; each number mixes them differently."""
+    out = ''
+    tb, tt, tr = HAND_THUMB
+    cx, cy = 392, 585
+    if n in (1, 4, 7, 10):
+        out += mandala(cx, cy, 95 if n != 10 else 110, 8 if n != 7 else 12, 2)
+    elif n in (2, 5, 8):
+        out += petals(cx, cy, 60, 6 + n % 3 * 2, 18) + f'<circle cx="{cx}" cy="{cy}" r="26" class="solid"/>'
+        out += ''.join(paisley(cx + 95 * math.cos(a), cy + 95 * math.sin(a), 0.9, math.degrees(a) + 90)
+                       for a in (0.5, 2.6, 4.6))
+    else:
+        out += paisley(cx - 20, cy + 10, 2.6, 20 + n * 10) + paisley(cx + 75, cy - 60, 1.3, -40)
+        out += vine([(300, 420), (340, 470), (360, 520), (420, 560), (470, 640)])
+    for i, (base, tip, r) in enumerate(HAND_FINGERS):
+        out += finger_tip(base, tip, r, solid=(n % 2 == 1))
+        if n % 3 != 2:
+            out += finger_bands(base, tip, r, 0.5)
+        else:
+            x0, y0 = along(base, tip, 0.1)
+            x1, y1 = along(base, tip, 0.75)
+            out += vine([(x0, y0), (x0 + 8, (y0 + y1) / 2 - 30), ((x0 + x1) / 2, (y0 + y1) / 2),
+                         (x1 - 8, (y0 + y1) / 2 + 30), (x1, y1)])
+    out += finger_tip(tb, tt, tr * 0.7, solid=(n % 2 == 1))
+    out += paisley(*along(tb, tt, 0.45), 1.3, -50)
+    if n in (1, 2, 3, 6, 9, 10):
+        out += band(262, 512, 400)
+    if n in (4, 5, 7, 8):
+        out += vine([(270, 320), (320, 360), (330, 420), (300, 470), (320, 520)])
+        out += vine([(500, 320), (450, 360), (450, 420), (490, 470), (470, 520)])
+    if n >= 6:
+        out += ''.join(f'<circle cx="{x}" cy="{y}" r="4" class="solid"/>'
+                       for x, y in ((300, 660), (480, 660), (280, 520), (505, 520)))
+    return out
+
+
+def foot_design(n, foot_mirror):
+    """Design n of one foot (the left; the right is mirrored): instep motif, ankle band, a vine along
+    the arch."""
+    cx = 231
+    out = ''
+    if n in (1, 4, 7, 10):
+        out += mandala(cx, 560, 70, 8, 2)
+    elif n in (2, 5, 8):
+        out += petals(cx, 560, 48, 8, 14) + f'<circle cx="{cx}" cy="560" r="20" class="solid"/>'
+    else:
+        out += paisley(cx, 560, 2.2, 200 + n * 8)
+    out += vine([(cx, 470), (cx - 30, 430), (cx - 10, 390), (cx + 20, 360), (cx + 40, 330)])
+    if n % 2:
+        out += band(160, 302, 800) + band(162, 300, 760, False)
+    else:
+        out += vine([(cx - 70, 680), (cx - 60, 720), (cx - 10, 740), (cx + 40, 720), (cx + 62, 680)])
+        out += paisley(cx, 720, 1.1, 180)
+    if n >= 5:
+        out += ''.join(paisley(cx + dx, y, 0.9, a) for dx, y, a in ((-70, 640, 160), (70, 640, 200)))
+    if n in (3, 6, 9):
+        out += mandala(cx, 900, 36, 6, 1)
+    return f'<g transform="matrix(-1 0 0 1 756 0)">{out}</g>' if foot_mirror else out
+
+
+def toe_design():
+    out = ''
+    for tip, base, r in TOES:
+        out += f'<path d="{capsule(along(tip, base, 0.35), tip, r + 2)}" class="solid"/>'
+    for left in (True, False):
+        m = (lambda x: x) if left else (lambda x: 756 - x)
+        out += ''.join(f'<circle cx="{m(x)}" cy="{y}" r="3.5" class="solid"/>' for x, y in
+                       ((150, 372), (180, 360), (210, 350), (245, 345), (280, 345), (305, 348)))
+    return out
+
+
+def ink(colour, width):
+    return (f'<style>.line{{fill:none;stroke:{colour};stroke-width:{width};stroke-linecap:round;stroke-linejoin:round}}'
+            f'.thin{{fill:none;stroke:{colour};stroke-width:{width * 0.6}}}'
+            f'.solid{{fill:{colour};stroke:{colour};stroke-width:1}}</style>')
+
+
+HAND_DESIGN_BOX = Box(384, 651, 480, 760)
+FOOT_DESIGN_BOX = Box(378, 664, 620, 720)
+TOE_BOX = Box(378, 270, 620, 200)
+
+
+def design_picture(box, content, parts, colour, title):
+    defs = ink(colour, 4.5) + clip('skin', parts)
+    # Paste stands a little proud of the skin: a soft dark rim under it; the stain lies flat.
+    body = f'<g clip-path="url(#skin)">{content}</g>'
+    return placed(box, body, defs, title)
+
+
+def hand_thumb(n):
+    parts = ''.join(f'<path d="{p}" fill="{SKIN}"/>' for p in HAND_PARTS)
+    content = parts + f'<g clip-path="url(#skin)">{hand_design(n)}</g>'
+    return badge(100, content, (180, 300, 590, 1000), ink(STAIN, 6) + clip('skin', HAND_PARTS),
+                 title=f'hand design {n}', margin=8)
+
+
+def foot_thumb(n):
+    parts = ''.join(f'<path d="{p}" fill="{SKIN}"/>' for p in FOOT_L)
+    content = parts + f'<g clip-path="url(#skin)">{foot_design(n, False)}{toe_design()}</g>'
+    return badge(100, content, (110, 230, 350, 1000), ink(STAIN, 6) + clip('skin', FOOT_L),
+                 title=f'foot design {n}', margin=8)
+
+
+# ------------------------------------------------------------------ tools, panel, backgrounds
+
+
+def cone(w, h, tilt):
+    body = (f'<g transform="rotate({tilt} {w / 2} {h / 2})">'
+            f'<path d="M{w / 2 - 26} 40 L{w / 2 + 26} 40 L{w / 2 + 3} {h - 20} L{w / 2 - 3} {h - 20} Z" fill="#C9B27A" '
+            f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M{w / 2 - 12} 60 L{w / 2 + 2} {h - 40}" stroke="#FFF6E5" stroke-width="5" opacity="0.5"/>'
+            f'<path d="M{w / 2 + 1} {h - 28} L{w / 2} {h - 6}" stroke="{PASTE}" stroke-width="7" stroke-linecap="round"/>'
+            f'<rect x="{w / 2 - 32}" y="14" width="64" height="30" rx="10" fill="{RED}" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<path d="M{w / 2 - 26} 30 H{w / 2 + 26}" stroke="{GOLD}" stroke-width="5"/></g>')
+    return body
+
+
+def tool_pictures():
+    pics = {}
+    # the cone: the held one leans so its tip is 65 left of and 140 below its centre
+    pics['HMPanelTool1.png'] = svg(110, 170, cone(110, 170, 20), '', 'mehndi cone')
+    held = (f'<g transform="translate(75 150) rotate(25) translate(-75 -150)">'
+            f'<path d="M52 0 L98 0 L79 292 L71 292 Z" fill="#C9B27A" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M64 20 L76 270" stroke="#FFF6E5" stroke-width="5" opacity="0.5"/>'
+            f'<rect x="44" y="-4" width="62" height="34" rx="10" fill="{RED}" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<path d="M75 276 L75 296" stroke="{PASTE}" stroke-width="8" stroke-linecap="round"/></g>')
+    pics['HMTool1.png'] = svg(150, 300, f'<g transform="translate(0 0)">{held}</g>', '', 'mehndi cone in the hand')
+    # the rub tool: a cotton pad soaked in lemon and sugar
+    pad = (f'<ellipse cx="60" cy="62" rx="50" ry="40" fill="#FFFFFF" stroke="{OUTLINE}" stroke-width="4"/>'
+           f'<ellipse cx="60" cy="56" rx="36" ry="26" fill="#F4F0C8"/>'
+           f'<circle cx="44" cy="52" r="6" fill="#FFFFFF"/><circle cx="72" cy="66" r="4" fill="#FFFFFF"/>'
+           f'<path d="M70 18 A34 34 0 0 1 118 54 L70 54 Z" fill="#F2D33A" stroke="{OUTLINE}" stroke-width="4"/>'
+           f'<path d="M76 24 A26 26 0 0 1 110 50 L76 50 Z" fill="#FBEA8A"/>'
+           f'<path d="M76 50 L92 30 M76 50 L104 40" stroke="#E6C42A" stroke-width="3"/>')
+    pics['HMPanelTool3.png'] = svg(124, 110, pad, '', 'lemon and sugar pad')
+    pics['HMTool3.png'] = svg(124, 110, pad, '', 'lemon and sugar pad in use')
+    # the shower: the head at the top left, the handle to the lower right
+    shower = (lin('steel', 0, 0, 0, 1, [(0, '#F4F8FA'), (0.5, '#B9C7CF'), (1, '#7D8E98')]).replace(
+        'gradientUnits="userSpaceOnUse" ', '') +
+        f'')
+    sh = (f'<path d="M70 130 L180 170" stroke="{OUTLINE}" stroke-width="26" stroke-linecap="round"/>'
+          f'<path d="M70 130 L180 170" stroke="#B9C7CF" stroke-width="18" stroke-linecap="round"/>'
+          f'<ellipse cx="50" cy="40" rx="44" ry="28" transform="rotate(-25 50 40)" fill="url(#steel)" '
+          f'stroke="{OUTLINE}" stroke-width="4"/>'
+          f'<path d="M40 62 L70 130" stroke="{OUTLINE}" stroke-width="20" stroke-linecap="round"/>'
+          f'<path d="M40 62 L70 130" stroke="#C9D4DA" stroke-width="12" stroke-linecap="round"/>'
+          + ''.join(f'<circle cx="{28 + 10 * i}" cy="{30 + 4 * (i % 3) - 4 * i}" r="2.5" fill="#5E7380"/>' for i in range(6)))
+    pics['HMPanelTool4.png'] = svg(200, 190, sh, shower, 'hand shower')
+    pics['HMTool4.png'] = svg(200, 190, sh, shower, 'hand shower in use')
+    towel = (f'<rect x="10" y="20" width="150" height="100" rx="16" fill="#F6C1CC" stroke="{OUTLINE}" stroke-width="4"/>'
+             f'<path d="M10 50 H160 M10 92 H160" stroke="#E8577A" stroke-width="6"/>'
+             f'<path d="M20 30 Q85 44 150 30" stroke="#FFFFFF" stroke-width="4" fill="none" opacity="0.7"/>'
+             + ''.join(f'<path d="M{x} 120 V130" stroke="{OUTLINE}" stroke-width="3"/>' for x in range(20, 160, 12)))
+    pics['HMPanelTool5.png'] = svg(170, 140, towel, '', 'soft towel')
+    pics['HMTool5.png'] = svg(170, 140, towel, '', 'soft towel in use')
+    return pics
+
+
+def panel_picture():
+    # Scenes stretch it downwards by repeating its bottom row: below y 70 it is plain from top to bottom.
+    d = (lin('plain', 0, 0, 768, 0, [(0, '#E9A3B4'), (0.5, '#F6C1CC'), (1, '#E9A3B4')]) +
+         '<linearGradient id="gold" x1="0" y1="0" x2="0" y2="1">' +
+         ''.join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in GOLD_STOPS) + '</linearGradient>')
+    body = (f'<rect x="0" y="40" width="768" height="160" fill="url(#plain)"/>'
+            f'<rect x="0" y="14" width="768" height="30" fill="{MAROON}"/>'
+            + ''.join(f'<path d="M{x} 29 l8 -8 l8 8 l-8 8 Z" fill="{LIGHT_GOLD}"/>' for x in range(4, 768, 24)) +
+            f'<path d="M0 44 H768" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<rect x="-4" y="3" width="776" height="14" rx="7" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<path d="M0 44 ' + ''.join(f'Q{x + 12} 58 {x + 24} 44 ' for x in range(0, 768, 24)) +
+            f'Z" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="2"/>')
+    return svg(768, 200, body, d, 'mehndi panel strip')
+
+
+def background(hand):
+    w, h = 768, 1024
+    motif = petals(48, 48, 20, 8, 6).replace('class="line"', f'fill="none" stroke="{MAROON}" stroke-width="2"')
+    d = (rad('glow', 384, 560, 620, [(0, '#FFF3E6'), (0.6, '#F8D7C8'), (1, '#D98C8C')]) +
+         f'<pattern id="motif" width="96" height="96" patternUnits="userSpaceOnUse">'
+         f'<g opacity="0.18">{motif}'
+         f'<circle cx="48" cy="48" r="6" fill="{MAROON}"/><circle cx="0" cy="0" r="4" fill="{GOLD}"/>'
+         f'<circle cx="96" cy="96" r="4" fill="{GOLD}"/></g></pattern>')
+    body = (f'<rect width="{w}" height="{h}" fill="url(#glow)"/><rect width="{w}" height="{h}" fill="url(#motif)"/>')
+    # a velvet cushion under the hand, a low stool cloth under the feet
+    if hand:
+        body += (f'<ellipse cx="384" cy="560" rx="330" ry="400" fill="{MAROON}" opacity="0.9" stroke="{GOLD}" stroke-width="10"/>'
+                 f'<ellipse cx="384" cy="560" rx="300" ry="370" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
+                 f'stroke-dasharray="10 8"/>')
+    else:
+        body += (f'<rect x="40" y="120" width="688" height="760" rx="40" fill="{EMERALD}" stroke="{GOLD}" stroke-width="10"/>'
+                 f'<rect x="64" y="144" width="640" height="712" rx="30" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
+                 f'stroke-dasharray="10 8"/>')
+    return svg(w, h, body, d, 'mehndi backdrop')
+
+
+# ------------------------------------------------------------------ ornaments (design coordinates)
+
+GEMS = ['#C8102E', '#0F7B5F', '#1F4FB3', '#7B2A8C', '#E8577A', '#FFFFFF', '#D4571A', '#0E8FA3', '#9A1B3A', '#2E7D32']
+
+
+def gold_defs():
+    return ('<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">' +
+            ''.join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in GOLD_STOPS) + '</linearGradient>')
+
+
+def gem(x, y, r, colour):
+    return (f'<circle cx="{f(float(x))}" cy="{f(float(y))}" r="{r + 3}" fill="url(#g)" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<circle cx="{f(float(x))}" cy="{f(float(y))}" r="{r}" fill="{colour}"/>'
+            f'<circle cx="{f(x - r * 0.3)}" cy="{f(y + r * 0.3)}" r="{f(r * 0.3)}" fill="#FFFFFF" opacity="0.7"/>')
+
+
+def chain(a, b, beads=True):
+    out = f'<path d="M{f(float(a[0]))} {f(float(a[1]))} L{f(float(b[0]))} {f(float(b[1]))}" stroke="{DARK_GOLD}" stroke-width="4"/>'
+    out += f'<path d="M{f(float(a[0]))} {f(float(a[1]))} L{f(float(b[0]))} {f(float(b[1]))}" stroke="{LIGHT_GOLD}" stroke-width="2" stroke-dasharray="3 3"/>'
+    if beads:
+        out += ''.join(f'<circle cx="{f(along(a, b, t)[0])}" cy="{f(along(a, b, t)[1])}" r="3" fill="{LIGHT_GOLD}" '
+                       f'stroke="{OUTLINE}" stroke-width="1"/>' for t in (0.33, 0.66))
+    return out
+
+
+def ring_on(base, tip, r, t, colour, big):
+    x, y = along(base, tip, t)
+    return (f'<rect x="{f(x - r - 2)}" y="{f(y - 6)}" width="{f(2 * r + 4)}" height="12" rx="6" fill="url(#g)" '
+            f'stroke="{OUTLINE}" stroke-width="2.5"/>' + gem(x, y + 2, 8 if big else 5, colour))
+
+
+def bangle(x0, x1, y, colour, k):
+    return (f'<rect x="{x0}" y="{y - 9}" width="{x1 - x0}" height="18" rx="9" fill="{colour if k % 2 else "url(#g)"}" '
+            f'stroke="{OUTLINE}" stroke-width="3"/>'
+            + ''.join(f'<circle cx="{x}" cy="{y}" r="2.5" fill="{LIGHT_GOLD if k % 2 else colour}"/>'
+                      for x in range(x0 + 12, x1 - 6, 14)))
+
+
+def hand_ornament(c, n):
+    col = GEMS[n - 1]
+    out = ''
+    if c == 1:   # haath phool: a flower on the back of the hand, chains to the fingers and the wrist
+        centre = (392, 585)
+        for base, tip, r in HAND_FINGERS:
+            out += chain(centre, along(base, tip, 0.33)) + ring_on(base, tip, r, 0.33, col, False)
+        out += chain(centre, (320, 400)) + chain(centre, (465, 400))
+        out += f'<path d="M268 400 H500" stroke="{DARK_GOLD}" stroke-width="8"/><path d="M268 400 H500" stroke="{LIGHT_GOLD}" stroke-width="3"/>'
+        out += petals(*centre, 26 + n % 3 * 4, 6 + n % 4, 10).replace('class="line"', f'fill="url(#g)" stroke="{OUTLINE}" stroke-width="2"')
+        out += gem(*centre, 13, col)
+    elif c == 2:  # thumb ring (aarsi) with a mirror
+        tb, tt, tr = HAND_THUMB
+        x, y = along(tb, tt, 0.55)
+        out += f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{tr * 0.8}" ry="14" transform="rotate(-40 {f(x)} {f(y)})" fill="url(#g)" stroke="{OUTLINE}" stroke-width="3"/>'
+        out += f'<circle cx="{f(x)}" cy="{f(y + 6)}" r="{16 + n % 3 * 3}" fill="url(#g)" stroke="{OUTLINE}" stroke-width="3"/>'
+        out += f'<circle cx="{f(x)}" cy="{f(y + 6)}" r="{10 + n % 3 * 3}" fill="#DCE9F2" stroke="{col}" stroke-width="4"/>'
+        out += petals(x, y + 6, 22 + n % 3 * 3, 10, 4).replace('class="line"', f'fill="{col}"')
+    elif c == 3:  # rings on the fingers
+        for i, (base, tip, r) in enumerate(HAND_FINGERS):
+            if (n + i) % 2 == 0 or i == 2:
+                out += ring_on(base, tip, r, 0.3 + (n % 3) * 0.04, col, i == 2)
+    else:         # bangles at the wrist
+        for k in range(2 + n % 3):
+            out += bangle(256, 514, 330 + 22 * k, col, k + n)
+        out += ''.join(gem(x, 330, 4, col) for x in range(280, 500, 40))
+    return out
+
+
+def foot_ornament(c, n, left):
+    col = GEMS[n - 1]
+    m = (lambda x: x) if left else (lambda x: 756 - x)
+    out = ''
+    if c == 1:   # an instep chain from the second toe to the anklet
+        top, mid = (m(238), 800), (m(235), 500)
+        toe_tip, toe_base, toe_r = TOES_L[1] if left else TOES_R[1]
+        x, y = along(toe_tip, toe_base, 0.7)
+        out += chain((x, y), mid) + chain(mid, (m(180), 790)) + chain(mid, (m(290), 790))
+        out += petals(*mid, 22 + n % 3 * 3, 6 + n % 3, 8).replace('class="line"', f'fill="url(#g)" stroke="{OUTLINE}" stroke-width="2"')
+        out += gem(*mid, 10, col)
+    elif c == 2:  # toe rings (bichhiya) on the second and third toes
+        for tip, base, r in (TOES_L if left else TOES_R)[1:3]:
+            x, y = along(tip, base, 0.6)
+            out += (f'<rect x="{f(x - r - 2)}" y="{f(y - 5)}" width="{f(2 * r + 4)}" height="10" rx="5" fill="url(#g)" '
+                    f'stroke="{OUTLINE}" stroke-width="2"/>' + gem(x, y, 5, col))
+    else:        # anklets (payal) with bells
+        y = 820
+        out += (f'<path d="M{m(166)} {y} Q{m(238)} {y - 30} {m(310)} {y}" stroke="{DARK_GOLD}" stroke-width="9" fill="none"/>'
+                f'<path d="M{m(166)} {y} Q{m(238)} {y - 30} {m(310)} {y}" stroke="{LIGHT_GOLD}" stroke-width="3" fill="none" stroke-dasharray="4 4"/>')
+        for k in range(7):
+            t = k / 6
+            bx = m(166) + (m(310) - m(166)) * t
+            by = y - 30 * 4 * t * (1 - t) * 0.5 - 10
+            out += f'<path d="M{f(bx)} {f(by + 6)} V{f(by - 6)}" stroke="{DARK_GOLD}" stroke-width="2"/>'
+            out += f'<circle cx="{f(bx)}" cy="{f(by - 10)}" r="{5 + n % 2}" fill="url(#g)" stroke="{OUTLINE}" stroke-width="1.5"/>'
+        out += gem(m(238), y - 14, 7, col)
+    return out
+
+
+HAND_ORNAMENT_AT = {1: (385, 649), 2: (283, 452), 3: (393, 957), 4: (374, 351)}
+FOOT_ORNAMENT_AT = {1: (376, 524), 2: (378, 326), 4: (379, 819)}
+# Each ornament picture covers the hand or the feet so its content can lie wherever it belongs.
+HAND_FOCUS = {1: (250, 360, 560, 800), 2: (150, 480, 330, 700), 3: (220, 700, 580, 900), 4: (240, 300, 530, 420)}
+FOOT_FOCUS = {1: (120, 440, 360, 840), 2: (120, 240, 360, 400), 4: (140, 760, 340, 860)}
+
+
+def ornament_box(at, w, h):
+    return Box(at[0], at[1], w, h)
+
+
+def hand_ornament_picture(c, n):
+    return placed(Box(*HAND_ORNAMENT_AT[c], 720, 900), hand_ornament(c, n), gold_defs(), f'hand ornament {c}-{n}')
+
+
+def foot_ornament_picture(c, n):
+    return placed(Box(*FOOT_ORNAMENT_AT[c], 720, 900), foot_ornament(c, n, True) + foot_ornament(c, n, False),
+                  gold_defs(), f'foot ornament {c}-{n}')
+
+
+def hand_skin():
+    return ''.join(f'<path d="{p}" fill="{SKIN}" stroke="{OUTLINE}" stroke-width="4"/>' for p in HAND_PARTS)
+
+
+def foot_skin():
+    return ''.join(f'<path d="{p}" fill="{SKIN}" stroke="{OUTLINE}" stroke-width="4"/>' for p in FOOT_L)
+
+
+def ornament_thumb(content, focus, size=100):
+    return badge(size, content, focus, gold_defs(), margin=6)
+
+
+def main():
+    pics = {}
+    pics['HMHand.png'] = hand_picture()
+    pics['HMHandShadow.png'] = hand_picture(True)
+    pics['LMLeg.png'] = feet_picture()
+    pics['LMLegShadow.png'] = feet_picture(True)
+    pics['LMNail0.png'] = nails_picture()
+    pics['LMcloth.png'] = cloth_picture()
+    pics['HMBg.png'] = background(True)
+    pics['LMBg.jpg'] = background(False)
+    pics['HMPanel.png'] = panel_picture()
+    pics.update(tool_pictures())
+    for n in range(1, 11):
+        d = hand_design(n)
+        pics[f'HMMehndi{n}.png'] = design_picture(HAND_DESIGN_BOX, d, HAND_PARTS, PASTE, f'hand design {n}, paste')
+        pics[f'HMRedMehndi{n}.png'] = design_picture(HAND_DESIGN_BOX, d, HAND_PARTS, STAIN, f'hand design {n}, stain')
+        pics[f'HMMehndiThumb{n}.png'] = hand_thumb(n)
+        d = foot_design(n, False) + foot_design(n, True)
+        pics[f'LMMehndi{n}.png'] = design_picture(FOOT_DESIGN_BOX, d, FEET, PASTE, f'foot design {n}, paste')
+        pics[f'LMRedMehndi{n}.png'] = design_picture(FOOT_DESIGN_BOX, d, FEET, STAIN, f'foot design {n}, stain')
+        pics[f'LMMehndiThumb{n}.png'] = foot_thumb(n)
+    pics['LMMehndi0.png'] = design_picture(TOE_BOX, toe_design(), FEET, PASTE, 'toe design, paste')
+    pics['LMRedMehndi0.png'] = design_picture(TOE_BOX, toe_design(), FEET, STAIN, 'toe design, stain')
+    for name, text in pics.items():
+        write(MEHNDI, name + '.svg', text)
+
+    orn = {}
+    for c in (1, 2, 3, 4):
+        for n in range(1, 11):
+            orn[f'OVuse{c}{n}.png'] = hand_ornament_picture(c, n)
+            orn[f'OVthumb{c}{n}.png'] = ornament_thumb(hand_skin() + hand_ornament(c, n), HAND_FOCUS[c])
+        orn[f'OVTool{c}.png'] = badge(130, hand_skin() + hand_ornament(c, 1), HAND_FOCUS[c], gold_defs(),
+                                      disc=(IVORY, '#E9A3B4'), margin=10, title=f'ornament category {c}')
+    for c in (1, 2, 4):
+        for n in range(1, 11):
+            orn[f'LOVuse{c}{n}.png'] = foot_ornament_picture(c, n)
+            orn[f'LOVthumb{c}{n}.png'] = ornament_thumb(foot_skin() + foot_ornament(c, n, True), FOOT_FOCUS[c])
+    for name, text in orn.items():
+        write(ORNAMENT, name + '.svg', text)
+    print('wrote', len(pics), 'mehndi and', len(orn), 'ornament pictures into', root)
+
+
+main()
