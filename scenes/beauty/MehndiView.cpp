@@ -396,11 +396,11 @@ void registerMehndiViewScript() {
         s.wait(0.5).screenshot("MehndiView-outline");
         // The cone lays its stamps 30 left of and 70 below the finger.
         useTool(s, MehndiView::kCone, {136, 122}, b.tracePoints, {30, 70}, 1, "MehndiView-traced");
-        // The rub tool and the shower count anywhere in the work areas: over the drops, twice.
-        useTool(s, MehndiView::kRub, {381, 120}, b.dropPositions, {0, -40}, 3, "MehndiView-rubbed");
-        useTool(s, MehndiView::kShower, {641, 128}, b.dropPositions, {135, 0}, 3, "MehndiView-showered");
+        // The rub tool and the shower count anywhere in the work areas: once over the drops is enough.
+        useTool(s, MehndiView::kRub, {381, 120}, b.dropPositions, {0, -40}, 1, "MehndiView-rubbed");
+        useTool(s, MehndiView::kShower, {641, 128}, b.dropPositions, {135, 0}, 1, "MehndiView-showered");
         // Each position has two drops: pass over every one twice.
-        useTool(s, MehndiView::kTowel, {384, 119}, b.dropPositions, {0, -90}, 3, "MehndiView-wiped");
+        useTool(s, MehndiView::kTowel, {384, 119}, b.dropPositions, {0, -90}, 2, "MehndiView-wiped");
         return s;
     });
 }

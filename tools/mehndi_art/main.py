@@ -151,7 +151,7 @@ def feet_picture(shadow=False):
 
 def nails_picture():
     box = Box(378, 630, 620, 800)
-    body = ''.join(nail(tip, base, r * 0.85).replace(NAIL, '#C8102E') for tip, base, r in TOES)
+    body = ''.join(nail(tip, base, r * 0.62).replace(NAIL, '#F07A8C') for tip, base, r in TOES)
     return placed(box, body, '', 'painted toe nails')
 
 
@@ -194,11 +194,16 @@ def mandala(cx, cy, r, n=8, rings=2):
     return out
 
 
+PAISLEY = 'M0 30 C-24 30 -28 2 -16 -14 C-8 -25 6 -26 12 -42 C22 -30 28 -10 22 8 C17 22 10 30 0 30 Z'
+
+
 def paisley(x, y, s, ang):
-    return (f'<g transform="translate({x} {y}) rotate({ang}) scale({s})">'
-            f'<path d="M0 -30 C26 -30 30 10 6 26 C-4 32 -14 28 -12 18 C-10 10 0 12 0 4 C-22 0 -26 -30 0 -30 Z" class="line"/>'
-            f'<path d="M0 -20 C14 -20 18 4 4 14" class="thin"/>'
-            f'<circle cx="2" cy="-8" r="5" class="solid"/></g>')
+    """A paisley: the mango outline with its curled tip, an inner outline, a seed and a ring of dots."""
+    return (f'<g transform="translate({f(float(x))} {f(float(y))}) rotate({f(float(ang))}) scale({s})">'
+            f'<path d="{PAISLEY}" class="line"/>'
+            f'<path d="{PAISLEY}" transform="translate(0 4) scale(0.58)" class="thin"/>'
+            f'<path d="{PAISLEY}" transform="scale(1.3)" class="dots"/>'
+            f'<circle cx="0" cy="10" r="6" class="solid"/></g>')
 
 
 def vine(points, leaves=True):
@@ -300,7 +305,9 @@ def foot_design(n, foot_mirror):
 def toe_design():
     out = ''
     for tip, base, r in TOES:
-        out += f'<path d="{capsule(along(tip, base, 0.35), tip, r + 2)}" class="solid"/>'
+        out += f'<path d="{capsule(along(tip, base, 0.3), tip, r + 2)}" class="solid"/>'
+        x, y = along(tip, base, 0.62)
+        out += f'<path d="M{f(x - r)} {f(y)} H{f(x + r)}" class="line"/>'
     for left in (True, False):
         m = (lambda x: x) if left else (lambda x: 756 - x)
         out += ''.join(f'<circle cx="{m(x)}" cy="{y}" r="3.5" class="solid"/>' for x, y in
@@ -311,7 +318,8 @@ def toe_design():
 def ink(colour, width):
     return (f'<style>.line{{fill:none;stroke:{colour};stroke-width:{width};stroke-linecap:round;stroke-linejoin:round}}'
             f'.thin{{fill:none;stroke:{colour};stroke-width:{width * 0.6}}}'
-            f'.solid{{fill:{colour};stroke:{colour};stroke-width:1}}</style>')
+            f'.solid{{fill:{colour};stroke:{colour};stroke-width:1}}'
+            f'.dots{{fill:none;stroke:{colour};stroke-width:{width * 1.1};stroke-linecap:round;stroke-dasharray:0 11}}</style>')
 
 
 HAND_DESIGN_BOX = Box(384, 651, 480, 760)
@@ -343,27 +351,34 @@ def foot_thumb(n):
 # ------------------------------------------------------------------ tools, panel, backgrounds
 
 
-def cone(w, h, tilt):
-    body = (f'<g transform="rotate({tilt} {w / 2} {h / 2})">'
-            f'<path d="M{w / 2 - 26} 40 L{w / 2 + 26} 40 L{w / 2 + 3} {h - 20} L{w / 2 - 3} {h - 20} Z" fill="#C9B27A" '
+def slanted_cone(top, tip, half):
+    """A paper cone from its capped top to its tip (picture coordinates, y down)."""
+    (x0, y0), (x1, y1) = top, tip
+    n = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / n, (y1 - y0) / n
+    px, py = -uy * half, ux * half
+    neck = (x0 + ux * 22, y0 + uy * 22)
+    end = (x1 - ux * 14, y1 - uy * 14)
+    body = (f'<path d="M{f(neck[0] + px)} {f(neck[1] + py)} L{f(end[0] + 2 * ux)} {f(end[1])} '
+            f'L{f(end[0] - 2 * ux)} {f(end[1])} L{f(neck[0] - px)} {f(neck[1] - py)} Z" fill="#C9B27A" '
             f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
-            f'<path d="M{w / 2 - 12} 60 L{w / 2 + 2} {h - 40}" stroke="#FFF6E5" stroke-width="5" opacity="0.5"/>'
-            f'<path d="M{w / 2 + 1} {h - 28} L{w / 2} {h - 6}" stroke="{PASTE}" stroke-width="7" stroke-linecap="round"/>'
-            f'<rect x="{w / 2 - 32}" y="14" width="64" height="30" rx="10" fill="{RED}" stroke="{OUTLINE}" stroke-width="4"/>'
-            f'<path d="M{w / 2 - 26} 30 H{w / 2 + 26}" stroke="{GOLD}" stroke-width="5"/></g>')
+            f'<path d="M{f(neck[0] + px * 0.4)} {f(neck[1] + py * 0.4)} L{f(end[0])} {f(end[1])}" stroke="#FFF6E5" '
+            f'stroke-width="5" opacity="0.5"/>'
+            f'<path d="M{f(end[0])} {f(end[1])} L{f(x1)} {f(y1)}" stroke="{PASTE}" stroke-width="7" stroke-linecap="round"/>'
+            f'<path d="M{f(x0 + px * 1.2)} {f(y0 + py * 1.2)} L{f(neck[0] + px * 1.2)} {f(neck[1] + py * 1.2)} '
+            f'L{f(neck[0] - px * 1.2)} {f(neck[1] - py * 1.2)} L{f(x0 - px * 1.2)} {f(y0 - py * 1.2)} Z" fill="{RED}" '
+            f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M{f(neck[0] - ux * 8 + px)} {f(neck[1] - uy * 8 + py)} L{f(neck[0] - ux * 8 - px)} '
+            f'{f(neck[1] - uy * 8 - py)}" stroke="{GOLD}" stroke-width="5"/>')
     return body
 
 
 def tool_pictures():
     pics = {}
-    # the cone: the held one leans so its tip is 65 left of and 140 below its centre
-    pics['HMPanelTool1.png'] = svg(110, 170, cone(110, 170, 20), '', 'mehndi cone')
-    held = (f'<g transform="translate(75 150) rotate(25) translate(-75 -150)">'
-            f'<path d="M52 0 L98 0 L79 292 L71 292 Z" fill="#C9B27A" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
-            f'<path d="M64 20 L76 270" stroke="#FFF6E5" stroke-width="5" opacity="0.5"/>'
-            f'<rect x="44" y="-4" width="62" height="34" rx="10" fill="{RED}" stroke="{OUTLINE}" stroke-width="4"/>'
-            f'<path d="M75 276 L75 296" stroke="{PASTE}" stroke-width="8" stroke-linecap="round"/></g>')
-    pics['HMTool1.png'] = svg(150, 300, f'<g transform="translate(0 0)">{held}</g>', '', 'mehndi cone in the hand')
+    # the cone: drawn along its slant inside its box; the held one's tip is 65 left of and 140 below
+    # its centre (the stamps go there), the panel one leans the same way
+    pics['HMPanelTool1.png'] = svg(110, 170, slanted_cone((82, 20), (18, 160), 22), '', 'mehndi cone')
+    pics['HMTool1.png'] = svg(150, 300, slanted_cone((114, 22), (10, 290), 28), '', 'mehndi cone in the hand')
     # the rub tool: a cotton pad soaked in lemon and sugar
     pad = (f'<ellipse cx="60" cy="62" rx="50" ry="40" fill="#FFFFFF" stroke="{OUTLINE}" stroke-width="4"/>'
            f'<ellipse cx="60" cy="56" rx="36" ry="26" fill="#F4F0C8"/>'
