@@ -143,19 +143,29 @@ TEST(MehndiView, TheConeEndsWithTheThresholdAndShowsTheWholeDesign) {
         MehndiView* v = run.layer;
         const MehndiBody& b = v->body();
         pick(run, v, MehndiView::kCone);
-        const size_t total = b.tracePoints.size();
-        for (size_t i = 0; i + b.traceThreshold < total; ++i) {
-            ASSERT_EQ(v->tools.panelSprite(MehndiView::kCone)->opacity(), 255) << "ended early at " << i;
-            // Each point is reached by a move that stamps there (probe on the last stamp).
-            run.move(v->coverage.tracePoints.front() + eng::Vec2{30, 70} + eng::Vec2{0.5f, 0});
-            run.move(v->coverage.tracePoints.front() + eng::Vec2{30, 70});
-        }
-        EXPECT_NE(v->tools.panelSprite(MehndiView::kCone)->opacity(), 255);
+        eng::Sprite* cone = v->tools.panelSprite(MehndiView::kCone);
+        // Over every point, a few passes: each move takes at most one point, and the step ends with the
+        // removal that leaves the threshold.
+        const eng::Vec2 finger{30, 70};
+        int removed = 0;
+        for (int pass = 0; pass < 4 && cone->opacity() == 255; ++pass)
+            for (eng::Vec2 p : b.tracePoints) {
+                for (eng::Vec2 nudge : {eng::Vec2{0, 0}, eng::Vec2{1, 0}}) {
+                    size_t before = v->coverage.tracePoints.size();
+                    run.move(p + finger + nudge);
+                    if (cone->opacity() != 255) break;
+                    ASSERT_LE(before - v->coverage.tracePoints.size(), 1u);
+                    removed += static_cast<int>(before - v->coverage.tracePoints.size());
+                }
+                if (cone->opacity() != 255) break;
+            }
+        ASSERT_EQ(cone->opacity(), 254);
+        EXPECT_EQ(removed + 1, static_cast<int>(b.tracePoints.size()) - b.traceThreshold);
         // A second set of drops, two at every position.
         EXPECT_EQ(v->dropSprites.size(), 2 * b.dropPositions.size());
         run.up({300, 300});
         run.seconds(0.6);
-        EXPECT_EQ(v->tools.panelSprite(MehndiView::kCone)->opacity(), 150);
+        EXPECT_EQ(cone->opacity(), 150);
         EXPECT_EQ(v->tools.panelSprite(MehndiView::kRub)->opacity(), 255);
     }
 }
@@ -295,13 +305,14 @@ TEST(DecorationView, TheHandNeedsFourCategoriesTheFeetThreeEachCountedOnce) {
         EXPECT_EQ(d->background->opacity(), 255);
         EXPECT_EQ(d->hud->nextButton->scaleX(), 0);
 
-        choose(run, d, c.categories.back(), 7);
+        choose(run, d, c.categories.back(), 4);
         EXPECT_TRUE(d->choices.completed());
         EXPECT_EQ(d->background->opacity(), 254);
         run.seconds(1.5);
         EXPECT_GT(d->hud->nextButton->scaleX(), 0);
         // Each category shows its own latest item.
         const std::string want = c.hand ? "OVuse15.png" : "LOVuse15.png";
+        EXPECT_EQ(d->ornamentLayers[c.categories.back()]->opacity(), 255);
         EXPECT_EQ(d->ornamentLayers[c.categories[0]]->fileName(), want);
     }
 }
@@ -325,6 +336,9 @@ TEST(DecorationView, AnIconDoesNothingWhileTheStripMovesOrForTheOpenCategory) {
 // ------------------------------------------------------------------ whole levels
 
 TEST(MehndiLevels, TheScriptsPlayBothLevelsFromTheSelectionToTheMap) {
+    registerMehndiSelectionScript();
+    registerMehndiViewScript();
+    registerDecorationViewScript();
     for (int level : {11, 12}) {
         SCOPED_TRACE(level);
         gametest::Game g(level == 11 ? 768 : 1080, level == 11 ? 1024 : 1920, scenetest::wantShots());
@@ -336,7 +350,7 @@ TEST(MehndiLevels, TheScriptsPlayBothLevelsFromTheSelectionToTheMap) {
             if (auto* d = dynamic_cast<DecorationView*>(g.layer())) decorated = d->choices.completed();
             return tempNext == 0;
         }, 150);
-        EXPECT_TRUE(decorated);
+        EXPECT_TRUE(decorated) << "ended in " << g.scene();
         EXPECT_TRUE(left) << "the script presses the HUD's next button";
     }
 }

@@ -254,7 +254,7 @@ def hand_design(n):
         out += ''.join(paisley(cx + 95 * math.cos(a), cy + 95 * math.sin(a), 0.9, math.degrees(a) + 90)
                        for a in (0.5, 2.6, 4.6))
     else:
-        out += paisley(cx - 20, cy + 10, 2.6, 20 + n * 10) + paisley(cx + 75, cy - 60, 1.3, -40)
+        out += paisley(cx - 20, cy + 10, 1.9, 20 + n * 10) + paisley(cx + 75, cy - 60, 1.3, -40)
         out += vine([(300, 420), (340, 470), (360, 520), (420, 560), (470, 640)])
     for i, (base, tip, r) in enumerate(HAND_FINGERS):
         out += finger_tip(base, tip, r, solid=(n % 2 == 1))
@@ -288,7 +288,7 @@ def foot_design(n, foot_mirror):
     elif n in (2, 5, 8):
         out += petals(cx, 560, 48, 8, 14) + f'<circle cx="{cx}" cy="560" r="20" class="solid"/>'
     else:
-        out += paisley(cx, 560, 2.2, 200 + n * 8)
+        out += paisley(cx, 560, 1.6, 200 + n * 8)
     out += vine([(cx, 470), (cx - 30, 430), (cx - 10, 390), (cx + 20, 360), (cx + 40, 330)])
     if n % 2:
         out += band(160, 302, 800) + band(162, 300, 760, False)
