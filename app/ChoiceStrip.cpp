@@ -120,7 +120,7 @@ void ChoiceStrip::setup(std::vector<ChoiceCategory> categories, Rules rules, Hoo
     hooks_ = std::move(hooks);
     timerNode_ = timerNode;
     completed_ = false;
-    current_ = categories_.empty() ? 0 : categories_.front().number;
+    current_ = categories_.empty() || rules.startClosed ? 0 : categories_.front().number;
 }
 
 int ChoiceStrip::indexOf(int number) const {

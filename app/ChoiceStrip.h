@@ -92,6 +92,7 @@ public:
         float delay = 1.0f;
         bool reopenCurrent = false;  // the shown category's button slides its strip out and back again
         bool waitForStrips = false;  // no category opens while a strip moves
+        bool startClosed = false;    // no category is current until one is opened (the strip waits out of view)
     };
     struct Hooks {
         std::function<void(eng::Vec2)> burst;  // one step burst (the scene picks the layer)

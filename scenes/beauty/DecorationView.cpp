@@ -45,12 +45,15 @@ bool DecorationView::init() {
     background = addBackground(body_->background);
     addBody();
     addPanel();
-    choices.setup(body_->categories, {.completion = game::ChoiceStrip::Completion::AtOnceThenDelay, .delay = kCompletionDelay, .waitForStrips = true},
+    choices.setup(body_->categories,
+                  {.completion = game::ChoiceStrip::Completion::AtOnceThenDelay,
+                   .delay = kCompletionDelay,
+                   .waitForStrips = true,
+                   .startClosed = true},
                   {.burst = [this](eng::Vec2 at) { stepBurst(at, this, false); },
                    .complete = [this] { completionCelebration([this] { hud->ViewComplete(); }); },
                    .doneMarker = background},
                   this);
-    choices.setCurrent(0);
     addScroll();
 
     registerTouch();
