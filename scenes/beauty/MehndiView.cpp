@@ -315,8 +315,7 @@ void MehndiView::rubDone() {
     stopLoopingSound();
     rubCount = kRubDone;
     bursts();
-    putBack(kRub, kStepReturnSeconds, kNoTool);
-    tools.panelSprite(kShower)->setOpacity(game::kArmed);
+    putBack(kRub, kStepReturnSeconds, kShower);
 }
 
 void MehndiView::showerDone() {

@@ -79,8 +79,8 @@ private:
     void showerDone();
     void towelDone();
     void bursts();
-    // The held tool flies home over `seconds`, its icon is dimmed; `next` (if any) is armed, and the
-    // listener comes back `relock` seconds later, then `after` runs.
+    // A finished step: the listener is off while the held tool flies home over `seconds`; then its icon
+    // is dimmed, `next` (if any) is armed, and the listener comes back a moment later.
     void putBack(int tool, float seconds, int next);
     void stopLoopingSound();
     bool inWorkArea(eng::Vec2 p) const;

@@ -234,6 +234,24 @@ TEST(MehndiView, OneNewDropPerShowerMoveAndOneWipePerTowelMove) {
     run.move(eng::Vec2{384, 861} - eng::Vec2{0, 90});
     EXPECT_EQ(v->dropsLeft, left - 2);
     EXPECT_EQ(shown(), left - 2);
+    // Wiping on over every position: the step ends with the wipe made while 6 were left (here the cone
+    // step was skipped, so there is one drop per position: the 21st of 26), and the ornaments follow.
+    int wipes = 2;
+    for (int pass = 0; pass < 3 && v->dropsLeft > 0; ++pass)
+        for (eng::Vec2 p : v->body().dropPositions)
+            for (int k = 0; k < 3 && v->dropsLeft > 0; ++k) {
+                int before = v->dropsLeft;
+                run.move(p - eng::Vec2{0, 90} + eng::Vec2{static_cast<float>(k), 0});
+                if (v->dropsLeft == 0) ++wipes;
+                else wipes += before - v->dropsLeft;
+            }
+    ASSERT_EQ(v->dropSprites.size(), v->body().dropPositions.size());
+    EXPECT_EQ(wipes, static_cast<int>(v->dropSprites.size()) - MehndiView::kDropsLeftAtEnd + 1);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(v->tools.panelSprite(MehndiView::kTowel)->opacity(), 150);
+    run.up({300, 300});
+    run.seconds(2.0);
+    EXPECT_EQ(run.g.scene(), "DecorationView");
 }
 
 TEST(MehndiView, TheToePartIsDarkenedButNeverStained) {

@@ -256,8 +256,16 @@ def hand_design(n):
     else:
         out += paisley(cx - 20, cy + 10, 1.9, 20 + n * 10) + paisley(cx + 75, cy - 60, 1.3, -40)
         out += vine([(300, 420), (340, 470), (360, 520), (420, 560), (470, 640)])
+    if n in (1, 4, 7, 10, 2, 5, 8):
+        # a garland of scallops and dots hanging under the centre motif
+        out += '<path d="M282 520 ' + ''.join(f'Q{x + 11} 488 {x + 22} {510 - abs(x - 380) * 0.1:.0f} '
+                                             for x in range(282, 480, 22)) + '" class="line"/>'
+        out += ''.join(f'<circle cx="{x + 11}" cy="478" r="3" class="solid"/>' for x in range(282, 480, 22))
     for i, (base, tip, r) in enumerate(HAND_FINGERS):
         out += finger_tip(base, tip, r, solid=(n % 2 == 1))
+        for t in (0.62, 0.68, 0.74):  # a column of dots below the tip
+            x, y = along(base, tip, t)
+            out += f'<circle cx="{f(x)}" cy="{f(y)}" r="3" class="solid"/>'
         if n % 3 != 2:
             out += finger_bands(base, tip, r, 0.5)
         else:
@@ -546,7 +554,7 @@ def foot_ornament(c, n, left):
 HAND_ORNAMENT_AT = {1: (385, 649), 2: (283, 452), 3: (393, 957), 4: (374, 351)}
 FOOT_ORNAMENT_AT = {1: (376, 524), 2: (378, 326), 4: (379, 819)}
 # Each ornament picture covers the hand or the feet so its content can lie wherever it belongs.
-HAND_FOCUS = {1: (250, 360, 560, 800), 2: (150, 480, 330, 700), 3: (220, 700, 580, 900), 4: (240, 300, 530, 420)}
+HAND_FOCUS = {1: (250, 360, 560, 800), 2: (150, 480, 330, 700), 3: (240, 720, 580, 850), 4: (240, 300, 530, 420)}
 FOOT_FOCUS = {1: (120, 440, 360, 840), 2: (120, 240, 360, 400), 4: (140, 760, 340, 860)}
 
 
@@ -564,11 +572,11 @@ def foot_ornament_picture(c, n):
 
 
 def hand_skin():
-    return ''.join(f'<path d="{p}" fill="{SKIN}" stroke="{OUTLINE}" stroke-width="4"/>' for p in HAND_PARTS)
+    return silhouette(HAND_PARTS, SKIN, width=5)
 
 
 def foot_skin():
-    return ''.join(f'<path d="{p}" fill="{SKIN}" stroke="{OUTLINE}" stroke-width="4"/>' for p in FOOT_L)
+    return silhouette(FOOT_L, SKIN, width=5)
 
 
 def ornament_thumb(content, focus, size=100):
