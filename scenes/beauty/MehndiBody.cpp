@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/GameState.h"
-#include "engine/render/Texture.h"
 
 namespace {
 

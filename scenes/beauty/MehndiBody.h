@@ -9,11 +9,6 @@
 #include "app/ChoiceStrip.h"
 #include "engine/base/Geometry.h"
 
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
-
 struct MehndiPlace {
     const char* file;
     eng::Vec2 at;
