@@ -1,5 +1,6 @@
 #include "app/BrushCoverage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/SceneKit.h"
@@ -50,14 +51,23 @@ void BrushCoverage::load(std::vector<eng::Vec2> points, int threshold) {
 }
 
 int BrushCoverage::stroke(eng::Vec2 touchPoint, const Stamp& stamp) {
+    // In double, so that even an absurd jump has a length.
+    const double dx = static_cast<double>(touchPoint.x) - lastPoint.x, dy = static_cast<double>(touchPoint.y) - lastPoint.y;
+    const double d = std::hypot(dx, dy);
+    if (!std::isfinite(d)) return 0;  // a point with no place: the stroke waits for a real one
+    // One stamp per whole unit (k < d); a longer jump spreads the most a stroke may lay evenly over it,
+    // still from lastPoint and short of touchPoint, so the path stays covered at a bounded cost.
+    int count = static_cast<int>(std::min<double>(std::ceil(d), kMaxStampsPerStroke));
+    double spacing = std::max(1.0, d / kMaxStampsPerStroke);
     int laid = 0;
-    float d = touchPoint.distance(lastPoint);
-    if (maskCanvas && brush_ && d > 0) {
+    if (maskCanvas && brush_ && count > 0) {
         brush_->setScale(stamp.scale);
         brush_->setVisible(true);
         maskCanvas->begin();
-        for (int k = 0; k < d; ++k) {
-            eng::Vec2 at = lastPoint + (touchPoint - lastPoint) * (k / d) + stamp.offset;
+        for (int k = 0; k < count; ++k) {
+            double along = k * spacing / d;
+            eng::Vec2 at = eng::Vec2{static_cast<float>(lastPoint.x + dx * along), static_cast<float>(lastPoint.y + dy * along)} +
+                           stamp.offset;
             brush_->setPosition(at);
             brush_->setRotation(stamp.randomRotation ? static_cast<float>(eng::random().next() % 361) : 0.f);
             maskCanvas->visitNodeIn(brush_, brush_->parent());

@@ -26,6 +26,11 @@ struct Stamp {
 
 class BrushCoverage {
 public:
+    // However far a single move jumps, a stroke lays at most this many stamps, spread evenly. It is
+    // more than the longest jump inside the window in any layer's space, so every stroke a finger can
+    // make is still stamped unit by unit (and scenes may place things at "stamp k is k units along").
+    static constexpr int kMaxStampsPerStroke = 4096;
+
     // Adds the canvas (z `canvasZ`, at the window centre) and the probe (behind everything, parked)
     // to `layer`. Call it after the layers the canvas covers and before the ones that stay on top.
     void attach(eng::Node* layer, float probeScale, int canvasZ = 0);
@@ -38,8 +43,9 @@ public:
 
     // Touch began: strokes start here.
     void begin(eng::Vec2 touchPoint) { lastPoint = touchPoint; }
-    // Erases from lastPoint towards touchPoint: one stamp per whole unit, the end point excluded.
-    // Returns the number of stamps laid.
+    // Erases from lastPoint towards touchPoint: one stamp per whole unit, the end point excluded; a jump
+    // longer than kMaxStampsPerStroke units gets that many stamps spread evenly along it. Returns the
+    // number of stamps laid.
     int stroke(eng::Vec2 touchPoint, const Stamp& stamp);
     void placeProbe(eng::Vec2 p);
 

@@ -63,6 +63,15 @@ std::string usage() {
   --privacy-url URL     the privacy page
   --share-dir DIR       where shared pictures are copied (default: the pictures folder)
   --help                this text
+
+exit status:
+  0    the run ended normally
+  1    no window or GL context could be opened
+  2    a bad option
+  3    --autoplay did not reach its end
+  4    an output path (--shots, --screenshot, --record, --dump-state, the writable folder) cannot be
+       written; one line on stderr names it
+  128+N  ended by signal N (TERM: 143, INT: 130); the state dump and screenshot are still written
 )";
 }
 

@@ -25,6 +25,16 @@ struct Options {
     bool help = false;
 };
 
+// The program's exit statuses (listed by --help). A run ended by a stop signal ends by that signal, so
+// a shell sees 128 + its number.
+enum ExitStatus : int {
+    kExitDone = 0,
+    kExitLaunchFailed = 1,      // no window, no GL context, or the launch hook failed
+    kExitBadOption = 2,
+    kExitAutoplayUnfinished = 3,
+    kExitOutputNotWritable = 4,  // --shots, --screenshot, --record, --dump-state or the writable folder
+};
+
 // Parses argv; on a bad option returns nullopt and sets `error`.
 std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::string& error);
 std::string usage();

@@ -14,6 +14,7 @@
 #include "app/FrameStats.h"
 #include "app/GameState.h"
 #include "app/InputScript.h"
+#include "app/OutputPaths.h"
 #include "app/LevelChain.h"
 #include "app/StateDump.h"
 #include "engine/audio/Audio.h"
@@ -69,6 +70,10 @@ int runGame(const Options& o) {
     if (!std::filesystem::is_directory(files.resourceRoot()))
         eng::log::warn("resource tree not found at " + files.resourceRoot() + " (pictures will show placeholders)");
     if (!o.writable.empty()) files.setWritablePath(o.writable);
+    if (auto problem = checkOutputPaths(o, files.writableFolder())) {
+        std::cerr << "velmora: " << *problem << "\n";
+        return kExitOutputNotWritable;
+    }
 
     eng::AudioEngine::setInstance(eng::createAudioEngine(!o.headless));
     registerAllPlayScripts();
@@ -90,7 +95,6 @@ int runGame(const Options& o) {
         Autoplayer::Options ao;
         ao.shotsDir = o.shotsDir;
         ao.onlyLevel = o.sceneCode >= 1 && o.sceneCode <= 20 ? o.sceneCode : 0;
-        if (!ao.shotsDir.empty()) std::filesystem::create_directories(ao.shotsDir);
         if (o.progress) {
             auto started = std::chrono::steady_clock::now();
             ao.onScene = [started](const std::string& sceneClass, int code) {
@@ -102,7 +106,6 @@ int runGame(const Options& o) {
         }
         autoplayer = std::make_unique<Autoplayer>(ao);
     }
-    if (!o.shotsDir.empty()) std::filesystem::create_directories(o.shotsDir);
 
     FrameStats stats;
     auto frameStart = std::chrono::steady_clock::now();
@@ -137,17 +140,19 @@ int runGame(const Options& o) {
             nextShot += o.shotEvery;
         }
     };
+    bool outputsWritten = true;  // the last picture and the dump (each says why it failed)
     run.atExit = [&] {
         if (!o.screenshotFile.empty()) {
             d.redraw();
-            eng::savePng(d.readFrame(), o.screenshotFile);
+            outputsWritten &= eng::savePng(d.readFrame(), o.screenshotFile);
         }
-        if (!o.dumpStateFile.empty()) writeStateDump(o.dumpStateFile);
+        if (!o.dumpStateFile.empty()) outputsWritten &= writeStateDump(o.dumpStateFile);
     };
     int rc = app.run(run);
+    if (!outputsWritten && rc == kExitDone) rc = kExitOutputNotWritable;
     if (autoplayer && !autoplayer->finished()) {
         std::cerr << "autoplay did not reach its end\n";
-        if (rc == 0) rc = 3;
+        if (rc == kExitDone) rc = kExitAutoplayUnfinished;
     }
     if (o.stats) std::cout << stats.report();
     eng::AudioEngine::setInstance(nullptr);

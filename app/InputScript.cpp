@@ -1,5 +1,8 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -22,7 +25,12 @@ std::optional<ScriptedInput> parseLine(const nlohmann::json& j) {
         else if (phase == "move") in.type = eng::InputEvent::Type::TouchMove;
         else if (phase == "up") in.type = eng::InputEvent::Type::TouchUp;
         else return std::nullopt;
-        in.design = {j["x"].get<float>(), j["y"].get<float>()};
+        double x = j["x"].get<double>(), y = j["y"].get<double>();
+        if (std::isnan(x) || std::isnan(y)) return std::nullopt;
+        // Far outside the window is only far outside: the director puts it on the frame's edge. Bounded
+        // here so that the narrowing to float stays defined.
+        constexpr double kFar = 1e7;
+        in.design = {static_cast<float>(std::clamp(x, -kFar, kFar)), static_cast<float>(std::clamp(y, -kFar, kFar))};
         return in;
     }
     if (j.contains("key")) {
@@ -65,6 +73,11 @@ std::vector<ScriptedInput> parseReplay(const std::string& text) {
 }
 
 std::vector<ScriptedInput> loadReplay(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        eng::log::warn("the replay file " + path + " is a folder; playing without input");
+        return {};
+    }
     std::ifstream in(path);
     if (!in) {
         eng::log::warn("cannot read the replay file " + path);

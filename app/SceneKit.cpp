@@ -4,6 +4,7 @@
 #include "app/Helpers.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -172,6 +173,10 @@ void GameLayer::shareSnapshot(const std::function<void()>& prepare, const std::f
     if (restore) restore();
     std::string saved = rt->saveToFile(kSharePicture);
     host::record("saved_file", {{"file", kSharePicture}, {"ok", !saved.empty()}});
+    if (saved.empty()) {  // the host would share an old picture or none
+        eng::log::warn("the share picture was not saved; nothing is shared");
+        return;
+    }
     runAction(eng::Sequence::create(eng::DelayTime::create(0.3),
                                     eng::CallFunc::create([] { CorvelHelper::OpenShare(kSharePicture); })));
 }

@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/EditBox.h"
@@ -70,14 +71,16 @@ nlohmann::json dumpRun() {
 }
 
 bool writeStateDump(const std::string& path) {
-    std::ofstream out(path);
-    if (!out) {
-        eng::log::warn("cannot write the state dump " + path);
-        return false;
-    }
     // Names typed by the player may hold anything; broken UTF-8 is replaced rather than failing.
-    out << dumpRun().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    return static_cast<bool>(out);
+    std::string text = dumpRun().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string why;
+    bool ok = eng::replaceFileWhole(path, [&](const std::string& temporary) {
+        std::ofstream out(temporary);
+        out << text;
+        return static_cast<bool>(out.flush());
+    }, &why);
+    if (!ok) eng::log::warn("cannot write the state dump " + path + ": " + why);
+    return ok;
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     auto opts = game::parseCommandLine(argc, argv, error);
     if (!opts) {
         std::cerr << "velmora: " << error << "\n";
-        return 2;
+        return game::kExitBadOption;
     }
     if (opts->help) {
         std::cout << game::usage();

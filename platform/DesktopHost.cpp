@@ -63,9 +63,14 @@ void share(const std::string& file) {
     fs::path dir = picturesFolder();
     fs::create_directories(dir, ec);
     fs::path dst = uniqueShareName(dir);
-    fs::copy_file(src, dst, ec);
-    if (ec) {
-        eng::log::warn("cannot share " + src.string() + ": " + ec.message());
+    std::string why;
+    bool copied = eng::replaceFileWhole(dst.string(), [&](const std::string& temporary) {
+        fs::copy_file(src, temporary, fs::copy_options::overwrite_existing, ec);
+        if (ec) why = ec.message();
+        return !ec;
+    }, &why);
+    if (!copied) {
+        eng::log::warn("cannot share " + src.string() + ": " + why);
         record("share", detail);
         return;
     }
@@ -74,14 +79,26 @@ void share(const std::string& file) {
     eng::openFile(std::filesystem::absolute(dst).string());
 }
 
+// Whether the log's last line was torn (the file does not end with a newline), e.g. by a kill.
+bool endsTorn(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    return in.get() != '\n';
+}
+
 void logUsageEvent(const std::string& name) {
     record("log_event", {{"name", name}});
-    std::ofstream out(eventsFile(), std::ios::app);
+    const std::string file = eventsFile();
+    const bool torn = endsTorn(file);
+    std::ofstream out(file, std::ios::app);
     if (!out) {
-        eng::log::warnOnce("events-file", "cannot write usage events to " + eventsFile());
+        eng::log::warnOnce("events-file", "cannot write usage events to " + file);
         return;
     }
-    out << nlohmann::json{{"time", now()}, {"name", name}}.dump() << "\n";
+    // One whole line per event: a torn last line is closed first, so the two are never glued together.
+    std::string line = nlohmann::json{{"time", now()}, {"name", name}}.dump() + "\n";
+    out << (torn ? "\n" + line : line) << std::flush;
 }
 
 }  // namespace
@@ -101,6 +118,23 @@ void clearJournal() {
 }
 
 std::string eventsFile() { return eng::FileUtils::instance().writablePath() + "events.jsonl"; }
+
+std::vector<nlohmann::json> readUsageEvents() {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(eventsFile());
+    int torn = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.contains("name") || !j["name"].is_string()) {
+            ++torn;
+            continue;
+        }
+        events.push_back(std::move(j));
+    }
+    if (torn > 0) eng::log::warn("skipped " + std::to_string(torn) + " torn line(s) in " + eventsFile());
+    return events;
+}
 
 bool callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
                 const std::vector<std::string>& args) {

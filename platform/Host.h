@@ -42,6 +42,8 @@ void openWebAddress(const std::string& url);
 
 // Usage events land here: one JSON line {"time", "name"} per event in the writable folder.
 std::string eventsFile();
+// The events logged so far, in order; a line torn by a kill during its write is skipped with a warning.
+std::vector<nlohmann::json> readUsageEvents();
 
 // ---- the ad-network client ----
 class AdListener {

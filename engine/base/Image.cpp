@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -59,13 +60,16 @@ bool savePng(const Image& image, const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        log::warn("cannot write picture " + path + ": " + SDL_GetError());
+    // Through a temporary file: a kill in the middle of the save leaves the previous picture whole.
+    std::string why;
+    bool ok = replaceFileWhole(path, [&](const std::string& temporary) {
+        if (IMG_SavePNG(s, temporary.c_str()) == 0) return true;
+        why = SDL_GetError();
         return false;
-    }
-    return true;
+    }, &why);
+    SDL_FreeSurface(s);
+    if (!ok) log::warn("cannot write picture " + path + ": " + why);
+    return ok;
 }
 
 }  // namespace eng

@@ -79,20 +79,37 @@ std::optional<std::string> FileUtils::readText(const std::string& name) const {
 
 void FileUtils::setWritablePath(const std::string& dir) { writable_ = dir; }
 
+std::string FileUtils::writableFolder() const {
+    if (!writable_.empty()) return writable_;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/velmora";
+    if (home && *home) return std::string(home) + "/.local/share/velmora";
+    return (fs::temp_directory_path() / "velmora").string();
+}
+
 std::string FileUtils::writablePath() const {
-    std::string dir = writable_;
-    if (dir.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg) dir = std::string(xdg) + "/velmora";
-        else if (home && *home) dir = std::string(home) + "/.local/share/velmora";
-        else dir = (fs::temp_directory_path() / "velmora").string();
-    }
+    std::string dir = writableFolder();
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) log::warnOnce("writable:" + dir, "cannot create the writable folder " + dir + ": " + ec.message());
     if (dir.back() != '/') dir += '/';
     return dir;
+}
+
+bool replaceFileWhole(const std::string& path, const std::function<bool(const std::string&)>& write, std::string* why) {
+    const std::string temporary = path + ".part";
+    std::error_code ec;
+    auto fail = [&](const std::string& reason) {
+        fs::remove(temporary, ec);
+        if (why) *why = reason;
+        return false;
+    };
+    if (fs::is_directory(path, ec)) return fail("it is a folder");
+    if (!write(temporary)) return fail(why && !why->empty() ? *why : "cannot write " + temporary);
+    fs::rename(temporary, path, ec);
+    if (ec) return fail(ec.message());
+    return true;
 }
 
 }  // namespace eng

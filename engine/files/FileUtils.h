@@ -1,6 +1,7 @@
 // Resource lookup by bare file name through ordered search folders, and the writable folder.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     // Per-user data folder (created on demand); always ends with '/'.
     void setWritablePath(const std::string& dir);
     std::string writablePath() const;
+    // The same folder without creating it or saying anything (for a check before it is used).
+    std::string writableFolder() const;
 
 private:
     std::filesystem::path folderPath(const std::string& folder) const;
@@ -46,5 +49,11 @@ private:
     std::string writable_;
     mutable std::unordered_map<std::string, std::string> cache_;  // name -> found path
 };
+
+// Writes `path` so that it is never seen half-written: `write` fills a temporary file beside it (same
+// folder, so the last step is one rename), which then replaces `path`. On any failure the old file is
+// untouched, the temporary one is removed, and `why` (if given) says what went wrong.
+bool replaceFileWhole(const std::string& path, const std::function<bool(const std::string& temporary)>& write,
+                      std::string* why = nullptr);
 
 }  // namespace eng

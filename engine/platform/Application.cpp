@@ -1,7 +1,10 @@
 #include "engine/platform/Application.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -12,7 +15,48 @@
 namespace eng {
 namespace {
 Application* g_current = nullptr;
-}
+
+// A stop signal (TERM, INT) only leaves its number here; the frame loop ends at its next check, the
+// program writes what it writes at exit, and the process then ends by that signal. A second signal
+// of the same kind meets the default action at once (SA_RESETHAND).
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void onStopSignal(int sig) { g_stopSignal = sig; }
+
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        for (int i = 0; i < 2; ++i) {
+            struct sigaction now {};
+            sigaction(kSignals[i], nullptr, &previous_[i]);
+            if (previous_[i].sa_handler == SIG_IGN) continue;  // started with it ignored (nohup, a background job)
+            now.sa_handler = onStopSignal;
+            sigemptyset(&now.sa_mask);
+            now.sa_flags = SA_RESETHAND;
+            sigaction(kSignals[i], &now, nullptr);
+        }
+    }
+    ~StopSignals() {
+        for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    static int received() { return g_stopSignal; }
+    // Ends the process as the signal would have; the GL driver is not asked to tear anything down, as
+    // it may wait for ever when interrupted.
+    [[noreturn]] static void endBy(int sig) {
+        std::signal(sig, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, sig);
+        sigprocmask(SIG_UNBLOCK, &only, nullptr);
+        raise(sig);
+        _exit(128 + sig);
+    }
+
+private:
+    static constexpr int kSignals[2] = {SIGTERM, SIGINT};
+    struct sigaction previous_[2] {};
+};
+}  // namespace
 
 Application* Application::current() { return g_current; }
 
@@ -37,16 +81,17 @@ int Application::run(RunOptions opts) {
         return 1;
     }
 
+    StopSignals stopSignals;
     std::vector<InputEvent> events;
     const bool headless = window_->isHeadless();
     auto frameStart = std::chrono::steady_clock::now();
-    while (!d.hasEnded()) {
+    while (!d.hasEnded() && !StopSignals::received()) {
         events.clear();
         window_->poll(events);
         for (auto& e : events) d.queueInput(e);
         d.setDrawableSize(window_->drawablePixels());
         if (opts.beforeFrame) opts.beforeFrame(d.time());
-        if (d.hasEnded()) break;
+        if (d.hasEnded() || StopSignals::received()) break;
         d.stepFrame(static_cast<float>(d.animationInterval()));
         if (opts.afterFrame) opts.afterFrame(d.time());
         window_->present();
@@ -60,6 +105,10 @@ int Application::run(RunOptions opts) {
         }
     }
     if (opts.atExit) opts.atExit();
+    if (int sig = StopSignals::received()) {
+        log::info(std::string("ended by signal ") + strsignal(sig));
+        StopSignals::endBy(sig);
+    }
     d.reset();
     TextureCache::instance().removeAll();
     RenderDevice::uninstall();

@@ -43,6 +43,9 @@ public:
         // Headless needs EGL; in a window GLX gives Mesa the same swap path as other desktop programs.
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, headless_ ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        // Stop signals are the application's (they end the run by the signal); SDL would turn them into
+        // a quit event that a test harness never reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             log::error(std::string("cannot start video: ") + SDL_GetError());
             return false;

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -47,6 +48,23 @@ void Director::swapScene() {
     running_ = std::move(next);
     events_.setRoot(running_.get());
     running_->enterTree();
+}
+
+void Director::queueInput(InputEvent e) {
+    using T = InputEvent::Type;
+    if (e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp) {
+        bool placed = !std::isnan(e.px.x) && !std::isnan(e.px.y);
+        if (placed) {
+            e.px = {std::fmin(std::fmax(e.px.x, 0.f), frame_.width), std::fmin(std::fmax(e.px.y, 0.f), frame_.height)};
+        } else if (e.type == T::TouchUp && lastTouchPx_.count(e.id)) {
+            e.px = lastTouchPx_[e.id];
+        } else {
+            return;
+        }
+        if (e.type == T::TouchUp) lastTouchPx_.erase(e.id);
+        else lastTouchPx_[e.id] = e.px;
+    }
+    input_.push_back(std::move(e));
 }
 
 void Director::stepFrame(float dt, bool draw) {
@@ -136,6 +154,7 @@ void Director::reset() {
     pending_.reset();
     Node::purgeRemoved();
     input_.clear();
+    lastTouchPx_.clear();
     paused_ = ended_ = false;
     hasDesign_ = false;
     fadeTotal_ = fadeLeft_ = 0;

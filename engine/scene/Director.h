@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Image.h"
@@ -51,7 +52,9 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    void queueInput(InputEvent e) { input_.push_back(std::move(e)); }
+    // Every input enters here. A touch outside the frame is moved onto its nearest edge; a touch with no
+    // place at all (not a number) is dropped, except that its end lands where the finger last was.
+    void queueInput(InputEvent e);
     EventDispatcher& events() { return events_; }
 
     // One frame of `dt` seconds (drawing into the bound window target when `draw` is set).
@@ -86,6 +89,7 @@ private:
     float fadeTotal_ = 0, fadeLeft_ = 0;
     bool paused_ = false, ended_ = false;
     std::vector<InputEvent> input_;
+    std::unordered_map<int, Vec2> lastTouchPx_;  // where each finger was last seen, in frame pixels
     EventDispatcher events_;
     uint64_t frames_ = 0;
     double time_ = 0;

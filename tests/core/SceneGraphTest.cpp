@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/actions/Action.h"
 #include "engine/events/Listeners.h"
 #include "engine/platform/Harness.h"
@@ -212,6 +214,45 @@ TEST(Touch, LocationArrivesInDesignCoordinatesOnATallFrame) {
     h.step();
     EXPECT_NEAR(got.x, 192, 1e-3);
     EXPECT_NEAR(got.y, 256, 1e-3);
+}
+
+TEST(Touch, PointsOutsideTheFrameArriveOnItsEdgeAndNonNumbersNever) {
+    // A 1080 x 1920 frame over the 768 x 1024 design: frame pixels (x right, y down) to design points.
+    Harness h({1080, 1920, false, true});
+    auto s = Scene::create();
+    std::vector<std::pair<std::string, Vec2>> seen;
+    auto l = TouchListener::create();
+    l->onBegan = [&](const Touch& t) { seen.push_back({"began", t.location}); return true; };
+    l->onMoved = [&](const Touch& t) { seen.push_back({"moved", t.location}); };
+    l->onEnded = [&](const Touch& t) { seen.push_back({"ended", t.location}); };
+    s->addTouchListener(std::move(l));
+    h.run(std::move(s));
+    h.step();
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { InputEvent::Type type; Vec2 px; const char* phase; Vec2 design; };
+    const Case cases[] = {
+        {InputEvent::Type::TouchDown, {540, 960}, "began", {384, 512}},
+        {InputEvent::Type::TouchMove, {1e30f, 960}, "moved", {768, 512}},
+        {InputEvent::Type::TouchMove, {-5, -1e30f}, "moved", {0, 1024}},
+        {InputEvent::Type::TouchMove, {inf, -inf}, "moved", {768, 1024}},
+        {InputEvent::Type::TouchMove, {nan, 960}, nullptr, {}},  // no place at all: dropped
+        {InputEvent::Type::TouchMove, {270, 5000}, "moved", {192, 0}},
+        {InputEvent::Type::TouchUp, {nan, nan}, "ended", {192, 0}},  // ends where the finger last was
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.px.x << "," << c.px.y);
+        seen.clear();
+        h.director().queueInput({c.type, 0, c.px});
+        h.step();
+        if (!c.phase) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].first, c.phase);
+        EXPECT_NEAR(seen[0].second.x, c.design.x, 1e-3);
+        EXPECT_NEAR(seen[0].second.y, c.design.y, 1e-3);
+    }
 }
 
 TEST(Keys, BackKeyFromEscapeAndBackspace) {

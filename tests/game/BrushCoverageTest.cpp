@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/BrushCoverage.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Director.h"
@@ -74,4 +76,41 @@ TEST(BrushCoverage, OneRemovalPerMoveInListOrderUntilTheThreshold) {
     EXPECT_EQ(s.brush.tracePoints, (std::vector<eng::Vec2>{{50, 50}, {500, 500}, {104, 100}}));
     EXPECT_EQ(s.brush.measure(), game::BrushCoverage::Result::Finished);  // 2 left = the threshold
     EXPECT_TRUE(s.brush.tracePoints.empty());
+}
+
+TEST(BrushCoverage, AFarJumpCostsABoundedNumberOfStampsAndStillErasesItsWholePath) {
+    CoverageScene s;
+    auto* sheet = s.layer->addChild(eng::LayerColor::create({200, 40, 40, 255}, {768, 1024}));
+    s.brush.snapshot({sheet});
+    const int most = game::BrushCoverage::kMaxStampsPerStroke;
+    struct Case { eng::Vec2 from, to; int stamps; };
+    const Case cases[] = {
+        {{0, 512}, {1000, 512}, 1000},        // wider than the window: still one per unit
+        {{0, 0}, {1e6f, 0}, most},            // beyond any screen: spread out
+        {{0, 0}, {1e30f, 1e30f}, most},       // a replay line's absurd finger
+        {{-3e38f, 0}, {3e38f, 0}, most},      // a length a float cannot hold
+        {{20, 20}, {740, 1000}, 1217},        // corner to corner, checked below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
+        s.brush.begin(c.from);
+        ASSERT_EQ(s.brush.stroke(c.to, {1, false, {}}), c.stamps);
+        EXPECT_EQ(s.brush.lastPoint, c.to);
+    }
+    // Spread or not, a stroke leaves no gap: every point along the last one is erased.
+    for (float k = 0.05f; k < 0.95f; k += 0.05f) {
+        eng::Vec2 p = eng::Vec2{20, 20} + (eng::Vec2{740, 1000} - eng::Vec2{20, 20}) * k;
+        SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
+        EXPECT_LT(s.canvasAlpha(p), 40);
+    }
+    EXPECT_GT(s.canvasAlpha({700, 100}), 200) << "away from every stroke the canvas stays";
+}
+
+TEST(BrushCoverage, AStrokeWithNoPlaceLaysNothingAndKeepsItsStart) {
+    CoverageScene s;
+    s.brush.begin({100, 100});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(s.brush.stroke({nan, 100}, {1, false, {}}), 0);
+    EXPECT_EQ(s.brush.lastPoint, (eng::Vec2{100, 100}));
+    EXPECT_EQ(s.brush.stroke({110, 100}, {1, false, {}}), 10);
 }

@@ -1,0 +1,178 @@
+// The program as a shell sees it: how it ends on a signal, and what it says and returns when an output
+// path cannot be written. Each case runs the real `velmora` binary headless.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "GameFixture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kOutputNotWritable = 4;  // as `velmora --help` documents
+
+struct Program {
+    pid_t pid = -1;
+    fs::path errFile;
+
+    // Starts velmora with `args`, stderr into `errFile`, both stop signals at their defaults.
+    Program(const std::vector<std::string>& args, fs::path err) : errFile(std::move(err)) {
+        std::vector<std::string> all{VELMORA_PROGRAM};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults, none;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGTERM);
+        sigaddset(&defaults, SIGINT);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        if (posix_spawn(&pid, all[0].c_str(), &files, &attr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&attr);
+    }
+    ~Program() {
+        if (pid > 0 && !status) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // The wait status, or nothing if it is still running after `limit` (a hang: the test fails, and the
+    // process is killed when this object goes).
+    std::optional<int> wait(std::chrono::seconds limit) {
+        auto until = std::chrono::steady_clock::now() + limit;
+        while (!status && std::chrono::steady_clock::now() < until) {
+            int s = 0;
+            if (waitpid(pid, &s, WNOHANG) == pid) status = s;
+            else std::this_thread::sleep_for(10ms);
+        }
+        return status;
+    }
+    std::string errors() const {
+        std::ifstream in(errFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::optional<int> status;
+};
+
+std::vector<std::string> linesMentioning(const std::string& text, const std::string& word) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        if (l.find(word) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+bool waitForFile(const fs::path& dir, std::chrono::seconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    std::error_code ec;
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::is_directory(dir, ec) && !fs::is_empty(dir, ec)) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        auto dir = gametest::freshWritable();
+        Program p({"--headless", "--scene", "100", "--seed", "3", "--writable", (dir / "w").string(),
+                   "--dump-state", (dir / "state.json").string(), "--shots", (dir / "shots").string(),
+                   "--shot-every", "0.25"},
+                  dir / "stderr.txt");
+        ASSERT_GT(p.pid, 0);
+        // Frames on disk: the run is in its frame loop.
+        ASSERT_TRUE(waitForFile(dir / "shots", 120s)) << p.errors();
+        kill(p.pid, sig);
+        auto status = p.wait(60s);
+        ASSERT_TRUE(status.has_value()) << "still running long after the signal";
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig)
+            << "ended with " << (WIFEXITED(*status) ? "exit status " + std::to_string(WEXITSTATUS(*status)) : "another signal")
+            << "\n" << p.errors();
+        std::ifstream dump(dir / "state.json");
+        ASSERT_TRUE(dump) << "no state dump";
+        auto j = nlohmann::json::parse(dump, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << "the state dump is not whole";
+        EXPECT_EQ(j["scene"], "MainScreen");
+        fs::remove_all(dir);
+    }
+}
+
+TEST(ProgramExit, AnOutputPathThatCannotBeWrittenIsOneLineAndItsOwnExitStatus) {
+    auto dir = gametest::freshWritable();
+    std::ofstream(dir / "plain-file") << "not a folder\n";
+    const std::string under = (dir / "plain-file" / "inside").string();  // can never be created
+    fs::create_directories(dir / "a-folder");
+    struct Case { std::string option, path; };
+    const Case cases[] = {
+        {"--shots", under},
+        {"--screenshot", under + "/last.png"},
+        {"--screenshot", (dir / "a-folder").string()},
+        {"--record", under + "/input.jsonl"},
+        {"--dump-state", under + "/state.json"},
+        {"--dump-state", (dir / "a-folder").string()},
+        {"--writable", under},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option + " " + c.path);
+        std::vector<std::string> args{"--headless", "--scene", "100", "--quit-after", "0.5", c.option, c.path};
+        if (c.option != "--writable") args.insert(args.end(), {"--writable", (dir / "w").string()});
+        Program p(args, dir / "stderr.txt");
+        ASSERT_GT(p.pid, 0);
+        auto status = p.wait(120s);
+        ASSERT_TRUE(status.has_value());
+        std::string err = p.errors();
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal\n" << err;
+        EXPECT_EQ(WEXITSTATUS(*status), kOutputNotWritable) << err;
+        EXPECT_EQ(linesMentioning(err, c.path).size(), 1u) << err;
+        EXPECT_TRUE(linesMentioning(err, "Sanitizer").empty()) << err;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(ProgramExit, AReplayPathThatIsAFolderSaysSo) {
+    auto dir = gametest::freshWritable();
+    fs::create_directories(dir / "replays");
+    Program p({"--headless", "--scene", "100", "--quit-after", "0.5", "--writable", (dir / "w").string(),
+               "--replay", (dir / "replays").string()},
+              dir / "stderr.txt");
+    ASSERT_GT(p.pid, 0);
+    auto status = p.wait(120s);
+    ASSERT_TRUE(status.has_value());
+    std::string err = p.errors();
+    auto said = linesMentioning(err, (dir / "replays").string());
+    ASSERT_EQ(said.size(), 1u) << err;
+    EXPECT_NE(said[0].find("is a folder"), std::string::npos) << said[0];
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "no input is a run without input\n" << err;
+    fs::remove_all(dir);
+}
