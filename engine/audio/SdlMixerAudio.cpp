@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/audio/Resample.h"
+#include "engine/base/LoadedLibraries.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -54,6 +55,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string* whyNot) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(std::move(reason));
     }
+    keepLoadedLibraries();  // the sound back end and its decoders are loaded now
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);

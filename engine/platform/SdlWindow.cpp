@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/LoadedLibraries.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 
@@ -75,6 +76,7 @@ public:
             log::error(std::string("cannot create a GL ES 2 context: ") + SDL_GetError());
             return false;
         }
+        keepLoadedLibraries();  // the GL driver is loaded now
         SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win_, &dw, &dh);

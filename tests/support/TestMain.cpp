@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 
-// The GL driver and SDL keep allocations until exit in libraries they unload, which the leak checker
-// cannot attribute; memory errors are still caught.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Sanitized builds check for leaks at exit: a leak in our code fails the run. The GL driver's and SDL's
+// libraries stay loaded until then (eng::keepLoadedLibraries), so what they still hold is reachable.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
 
 int main(int argc, char** argv) {
     // Tests never need a display or a sound card.

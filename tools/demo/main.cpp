@@ -11,8 +11,9 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 
-// Sanitized builds: driver allocations kept until exit in unloaded libraries are not ours to report.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Sanitized builds check for leaks at exit: a leak in our code fails the run. The GL driver's and SDL's
+// libraries stay loaded until then (eng::keepLoadedLibraries), so what they still hold is reachable.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
 
 namespace {
 
