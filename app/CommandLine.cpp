@@ -62,6 +62,7 @@ std::string usage() {
   --more-url URL        the maker's list of games
   --privacy-url URL     the privacy page
   --share-dir DIR       where shared pictures are copied (default: the pictures folder)
+  --list-levels         print the level codes, one a line: code, scene class, "built" or "coming"
   --help                this text
 
 exit status:
@@ -102,6 +103,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
         else if (a == "--progress") o.progress = true;
         else if (a == "--no-ads") o.host.ads = false;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--list-levels") o.listLevels = true;
         else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!toSize(v, o.frameW, o.frameH)) { error = "--size wants WxH, e.g. 1080x1920"; return std::nullopt; }

@@ -23,6 +23,7 @@ struct Options {
     bool progress = false;  // with --autoplay: a line per scene on stdout
     host::Settings host;
     bool help = false;
+    bool listLevels = false;
 };
 
 // The program's exit statuses (listed by --help). A run ended by a stop signal ends by that signal, so

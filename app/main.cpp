@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/LevelChain.h"
 #include "scenes/Levels.h"
 
 // Sanitized builds check for leaks at exit: a leak in our code fails the run. The GL driver's and SDL's
@@ -21,5 +22,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::installLevels();
+    if (opts->listLevels) {
+        for (const game::LevelRow& row : game::levelTable())
+            std::cout << row.code << " " << row.sceneClass << " " << (row.createScene ? "built" : "coming") << "\n";
+        return game::kExitDone;
+    }
     return game::runGame(*opts);
 }

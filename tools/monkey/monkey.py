@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""A monkey for velmora: seeded random taps, drags, holds, double taps and back keys, fed through
+--replay into headless runs over every built level code and the start (splash, menu), on several frame
+shapes. Each run is bounded in events, game time and wall time. A run fails when the program ends with
+anything but status 0, hangs past its wall time, or prints a sanitizer report (memory error, undefined
+behaviour, leak). Prints one line per run and a summary; exits 1 if any run failed.
+
+    monkey.py --velmora build/test/velmora --events 100000 --jobs 6
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import random
+import resource
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SHAPES = ["768x1024", "1080x1920", "1200x1280"]
+SANITIZER_WORDS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
+DESIGN_W, DESIGN_H = 768, 1024
+
+
+def built_targets(velmora):
+    """The start of the game (no --scene) and every level code whose scene exists."""
+    out = subprocess.run([velmora, "--list-levels"], check=True, capture_output=True, text=True).stdout
+    targets = [("start", None, "MainScreen")]
+    for line in out.splitlines():
+        code, scene, state = line.split()
+        if state == "built":
+            targets.append((code, int(code), scene))
+    return targets
+
+
+class Script:
+    """Replay lines of one run: every gesture is a few input events in game time order."""
+
+    def __init__(self, rng, start):
+        self.rng, self.t, self.lines = rng, start, []
+
+    def point(self):
+        # Mostly on screen, now and then on or past its edge (the program must take those too).
+        r = self.rng.random()
+        if r < 0.02:
+            return self.rng.choice([(-50.0, 500.0), (900.0, 1100.0), (1e30, 512.0), (384.0, -1e30)])
+        return self.rng.uniform(0, DESIGN_W), self.rng.uniform(0, DESIGN_H)
+
+    def touch(self, phase, p, dt):
+        self.t += dt
+        self.lines.append({"t": round(self.t, 4), "touch": phase, "x": p[0], "y": p[1]})
+
+    def tap(self):
+        p = self.point()
+        self.touch("down", p, self.rng.uniform(0.03, 0.25))
+        self.touch("up", p, self.rng.uniform(0.03, 0.1))
+
+    def double_tap(self):
+        p = self.point()
+        for _ in range(2):
+            self.touch("down", p, 0.08)
+            self.touch("up", p, 0.05)
+
+    def drag(self):
+        a, b = self.point(), self.point()
+        steps = self.rng.randint(3, 14)
+        self.touch("down", a, self.rng.uniform(0.03, 0.2))
+        for i in range(1, steps + 1):
+            k = i / steps
+            wobble = self.rng.uniform(-20, 20)
+            self.touch("move", (a[0] + (b[0] - a[0]) * k + wobble, a[1] + (b[1] - a[1]) * k + wobble), 1 / 60)
+        self.touch("up", b, 1 / 60)
+
+    def hold(self):
+        p = self.point()
+        self.touch("down", p, self.rng.uniform(0.03, 0.2))
+        self.touch("up", p, self.rng.uniform(0.4, 1.5))
+
+    def back(self):
+        self.t += self.rng.uniform(0.1, 0.4)
+        self.lines.append({"t": round(self.t, 4), "key": "back"})
+
+    def gesture(self):
+        # Back keys are rare: each one on the menu asks to leave the game.
+        r = self.rng.random()
+        if r < 0.40: self.tap()
+        elif r < 0.75: self.drag()
+        elif r < 0.87: self.hold()
+        elif r < 0.97: self.double_tap()
+        else: self.back()
+
+
+def make_script(seed, events, start):
+    s = Script(random.Random(seed), start)
+    while len(s.lines) < events:
+        s.gesture()
+    return s.lines[:events]
+
+
+def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
+    name, code, scene = target
+    work = tempfile.mkdtemp(prefix="velmora-monkey-")
+    # The start shows the splash for 2.5 s first; a level opens at once.
+    lines = make_script(seed, events, 3.0 if code is None else 0.5)
+    replay = os.path.join(work, "replay.jsonl")
+    with open(replay, "w") as f:
+        for line in lines:
+            f.write(json.dumps(line) + "\n")
+    game_seconds = lines[-1]["t"] + 1.0
+    args = [velmora, "--headless", "--size", shape, "--seed", str(seed), "--replay", replay, "--no-ads",
+            "--quit-after", f"{game_seconds:.2f}", "--writable", os.path.join(work, "w"),
+            "--dump-state", os.path.join(work, "state.json")]
+    if stats:  # frames per scene and peak memory; each frame then waits for the GPU, so it costs time
+        args.append("--stats")
+    if code is not None:
+        args += ["--scene", str(code)]
+    began = time.monotonic()
+    proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        out, err = proc.communicate(timeout=wall_limit)
+        hung = False
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        out, err = proc.communicate()
+        hung = True
+    wall = time.monotonic() - began
+    # Peak memory of this child alone (ru_maxrss of the process, in KiB), from its own --stats line.
+    peak = re.search(r"stats peak-memory=([\d.]+)MiB", out)
+    frames = {m.group(1): int(m.group(2)) for m in re.finditer(r"stats (\S+)\s+frames=(\d+)", out)}
+    total = sum(frames.values())
+    share = frames.get(scene, 0) / total if total else None
+    reports = [l for l in err.splitlines() if any(w in l for w in SANITIZER_WORDS)]
+    result = {
+        "target": name, "shape": shape, "seed": seed, "events": len(lines), "game_s": round(game_seconds, 1),
+        "wall_s": round(wall, 1), "status": None if hung else proc.returncode, "hung": hung,
+        "sanitizer": reports, "leaks": sum("LeakSanitizer" in l for l in reports),
+        "peak_mib": float(peak.group(1)) if peak else None, "share": None if share is None else round(share, 3),
+        "frames": frames,
+    }
+    result["ok"] = not hung and proc.returncode == 0 and not reports
+    if not result["ok"] and keep_dir:
+        dest = os.path.join(keep_dir, f"{name}-{shape}-{seed}")
+        shutil.copytree(work, dest, dirs_exist_ok=True)
+        with open(os.path.join(dest, "stderr.txt"), "w") as f:
+            f.write(err)
+        result["kept"] = dest
+    shutil.rmtree(work, ignore_errors=True)
+    return result
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--velmora", required=True, help="the program (a sanitized build finds the most)")
+    ap.add_argument("--events", type=int, default=2000, help="input events in all, spread over the runs")
+    ap.add_argument("--run-events", type=int, default=1000, help="at most this many events in one run")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--shapes", default=",".join(SHAPES), help="frame sizes, comma separated")
+    ap.add_argument("--only", default="", help="targets to run (codes or 'start'), comma separated")
+    ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--wall-limit", type=float, default=600, help="seconds a run may take before it counts as hung")
+    ap.add_argument("--keep", default="", help="folder to keep the replay and output of failed runs in")
+    ap.add_argument("--json", default="", help="write every run's result here")
+    ap.add_argument("--stats-every", type=int, default=1,
+                    help="measure scene shares in every Nth run, 0: never (--stats slows a run down)")
+    a = ap.parse_args()
+
+    targets = built_targets(a.velmora)
+    if a.only:
+        wanted = set(a.only.split(","))
+        targets = [t for t in targets if t[0] in wanted]
+    shapes = a.shapes.split(",")
+    combos = [(t, s) for t in targets for s in shapes]
+    per_combo = max(1, a.events // len(combos))
+    runs = []
+    for i, (t, s) in enumerate(combos):
+        left, k = per_combo, 0
+        while left > 0:
+            n = min(left, a.run_events)
+            runs.append((t, s, a.seed * 100003 + i * 1009 + k, n))
+            left -= n
+            k += 1
+
+    began = time.monotonic()
+    results = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        futures = [pool.submit(run_one, a.velmora, t, s, seed, n, a.wall_limit, a.keep,
+                               a.stats_every > 0 and i % a.stats_every == 0)
+                   for i, (t, s, seed, n) in enumerate(runs)]
+        for f in concurrent.futures.as_completed(futures):
+            r = f.result()
+            results.append(r)
+            mark = "ok  " if r["ok"] else "FAIL"
+            status = "hung" if r["hung"] else f"status {r['status']}"
+            print(f"{mark} {r['target']:>5} {r['shape']:>9} seed {r['seed']}: {r['events']} events, "
+                  f"{r['game_s']} s game, {r['wall_s']} s wall, {status}, in its scene {'?' if r['share'] is None else format(r['share'], '.0%')}, "
+                  f"peak {r['peak_mib'] or '?'} MiB" + "".join("\n     " + l for l in r["sanitizer"][:5]), flush=True)
+
+    failed = [r for r in results if not r["ok"]]
+    events = sum(r["events"] for r in results)
+    # The largest resident size any run reached (the kernel keeps it for waited-for children).
+    peak_all = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+    print(f"monkey: {len(results)} runs, {events} events, {len(failed)} failed "
+          f"(crashes or bad status {sum(1 for r in failed if not r['hung'] and r['status'] != 0)}, "
+          f"hangs {sum(r['hung'] for r in results)}, sanitizer reports {sum(len(r['sanitizer']) for r in results)}, "
+          f"leak reports {sum(r['leaks'] for r in results)}), peak memory of a run {peak_all:.0f} MiB, "
+          f"{time.monotonic() - began:.0f} s")
+    by_target = {}
+    for r in results:
+        if r["share"] is not None:
+            by_target.setdefault(r["target"], []).append(r["share"])
+    print("monkey: share of game time in the scene each run meant to test: " +
+          (", ".join(f"{t} {sum(v) / len(v):.0%}" for t, v in sorted(by_target.items())) or "not measured"))
+    if a.json:
+        with open(a.json, "w") as f:
+            json.dump(results, f, indent=1)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
