@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/LevelChain.h"
+#include "engine/base/LoadedLibraries.h"
 #include "scenes/Levels.h"
 
 // Sanitized builds check for leaks at exit: a leak in our code fails the run. The GL driver's and SDL's
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
             std::cout << row.code << " " << row.sceneClass << " " << (row.createScene ? "built" : "coming") << "\n";
         return game::kExitDone;
     }
-    return game::runGame(*opts);
+    int status = game::runGame(*opts);
+    eng::checkLeaksNow();
+    return status;
 }

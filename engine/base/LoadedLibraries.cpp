@@ -3,6 +3,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ void keepLoadedLibraries() {
         &paths);
     // RTLD_NOLOAD: only those already there; RTLD_NODELETE: a later dlclose leaves them in memory.
     for (auto& p : paths) dlopen(p.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+void checkLeaksNow() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();  // later checks, the one at exit among them, do nothing
 #endif
 }
 

@@ -7,4 +7,8 @@
 
 namespace eng {
 void keepLoadedLibraries();
+// Sanitized builds: checks for leaks now, while every thread of the drivers is idle, instead of at exit
+// where the leak checker stops the world while the drivers' exit handlers end their threads (it then
+// crashes now and again: "Tracer caught signal 11"). A leak ends the process with a failure status.
+void checkLeaksNow();
 }

@@ -33,17 +33,17 @@ TEST(HostileInput, AHugeMoveWithTheGroomsTrimmerEndsOnTheFrameEdgeAndTheLevelGoe
         SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
         spatest::Spa<GroomSpa> m(8, f.w, f.h);
         ASSERT_NE(m.spa, nullptr);
-        m.down(m.spa->homePositions[kTrimmer]);
+        m.down(m.spa->home(kTrimmer));
         ASSERT_EQ(m.spa->activeTool, kTrimmer);
         eng::Director::instance().queueInput({eng::InputEvent::Type::TouchMove, 0, {1e30f, f.h / 2.f}});
-        m.g.step();
+        m.step();
         EXPECT_EQ(m.spa->activeTool, kTrimmer) << "still held";
         eng::Vec2 finger = m.spa->convertToWorldSpace(m.spa->touchPoint);
         EXPECT_NEAR(finger.x, 768, 0.01) << "the right edge of the window";
         EXPECT_NEAR(finger.y, 512, 0.01);
-        m.move(m.spa->homePositions[kTrimmer]);
-        m.up(m.spa->homePositions[kTrimmer]);
-        m.g.seconds(1);
+        m.move(m.spa->home(kTrimmer));
+        m.up(m.spa->home(kTrimmer));
+        m.seconds(1);
         EXPECT_EQ(m.g.scene(), "GroomSpa");
     }
 }

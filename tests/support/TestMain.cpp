@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/LoadedLibraries.h"
 #include "engine/base/Log.h"
 
 // Sanitized builds check for leaks at exit: a leak in our code fails the run. The GL driver's and SDL's
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     eng::log::setQuiet(true);
-    return RUN_ALL_TESTS();
+    int status = RUN_ALL_TESTS();
+    eng::checkLeaksNow();
+    return status;
 }

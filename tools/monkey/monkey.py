@@ -22,6 +22,7 @@ import time
 
 SHAPES = ["768x1024", "1080x1920", "1200x1280"]
 SANITIZER_WORDS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
+LEAK_CHECKER_CRASH = "LeakSanitizer has encountered a fatal error"
 DESIGN_W, DESIGN_H = 768, 1024
 
 
@@ -118,14 +119,21 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
     if code is not None:
         args += ["--scene", str(code)]
     began = time.monotonic()
-    proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    try:
-        out, err = proc.communicate(timeout=wall_limit)
-        hung = False
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        out, err = proc.communicate()
-        hung = True
+    tool_crashes = 0
+    while True:
+        proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            out, err = proc.communicate(timeout=wall_limit)
+            hung = False
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            out, err = proc.communicate()
+            hung = True
+        # The leak checker itself now and then crashes while it stops the threads ("Tracer caught
+        # signal 11"): that says nothing about the game, so such a run is played once more.
+        if hung or LEAK_CHECKER_CRASH not in err or tool_crashes > 0:
+            break
+        tool_crashes += 1
     wall = time.monotonic() - began
     # Peak memory of this child alone (ru_maxrss of the process, in KiB), from its own --stats line.
     peak = re.search(r"stats peak-memory=([\d.]+)MiB", out)
@@ -136,11 +144,12 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
     result = {
         "target": name, "shape": shape, "seed": seed, "events": len(lines), "game_s": round(game_seconds, 1),
         "wall_s": round(wall, 1), "status": None if hung else proc.returncode, "hung": hung,
-        "sanitizer": reports, "leaks": sum("LeakSanitizer" in l for l in reports),
+        "sanitizer": reports, "leaks": sum("ERROR: LeakSanitizer" in l for l in reports), "tool_crashes": tool_crashes,
         "peak_mib": float(peak.group(1)) if peak else None, "share": None if share is None else round(share, 3),
         "frames": frames,
     }
     result["ok"] = not hung and proc.returncode == 0 and not reports
+    result["last"] = [] if result["ok"] else err.splitlines()[-5:]
     if not result["ok"] and keep_dir:
         dest = os.path.join(keep_dir, f"{name}-{shape}-{seed}")
         shutil.copytree(work, dest, dirs_exist_ok=True)
@@ -196,7 +205,8 @@ def main():
             status = "hung" if r["hung"] else f"status {r['status']}"
             print(f"{mark} {r['target']:>5} {r['shape']:>9} seed {r['seed']}: {r['events']} events, "
                   f"{r['game_s']} s game, {r['wall_s']} s wall, {status}, in its scene {'?' if r['share'] is None else format(r['share'], '.0%')}, "
-                  f"peak {r['peak_mib'] or '?'} MiB" + "".join("\n     " + l for l in r["sanitizer"][:5]), flush=True)
+                  f"peak {r['peak_mib'] or '?'} MiB" + "".join("\n     " + l for l in (r["sanitizer"] or r["last"])[:5]),
+                  flush=True)
 
     failed = [r for r in results if not r["ok"]]
     events = sum(r["events"] for r in results)
@@ -205,7 +215,8 @@ def main():
     print(f"monkey: {len(results)} runs, {events} events, {len(failed)} failed "
           f"(crashes or bad status {sum(1 for r in failed if not r['hung'] and r['status'] != 0)}, "
           f"hangs {sum(r['hung'] for r in results)}, sanitizer reports {sum(len(r['sanitizer']) for r in results)}, "
-          f"leak reports {sum(r['leaks'] for r in results)}), peak memory of a run {peak_all:.0f} MiB, "
+          f"leak reports {sum(r['leaks'] for r in results)}; leak checker crashes replayed "
+          f"{sum(r['tool_crashes'] for r in results)}), peak memory of a run {peak_all:.0f} MiB, "
           f"{time.monotonic() - began:.0f} s")
     by_target = {}
     for r in results:
