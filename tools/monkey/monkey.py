@@ -12,7 +12,6 @@ import concurrent.futures
 import json
 import os
 import random
-import resource
 import re
 import shutil
 import subprocess
@@ -22,6 +21,18 @@ import time
 
 SHAPES = ["768x1024", "1080x1920", "1200x1280"]
 SANITIZER_WORDS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
+# Runs the program as its child and reports the child's own peak resident size, which a thread pool of
+# runs cannot tell apart otherwise; the exit status is passed on (a signal as 128 + its number).
+PEAK_WRAPPER = """
+import os, sys
+pid = os.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+_, status, usage = os.wait4(pid, 0)
+sys.stderr.write("\\nmonkey-peak-kib=%d\\n" % usage.ru_maxrss)
+sys.stderr.flush()
+os._exit(128 + os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status))
+"""
 LEAK_CHECKER_CRASH = "LeakSanitizer has encountered a fatal error"
 DESIGN_W, DESIGN_H = 768, 1024
 
@@ -121,12 +132,13 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
     began = time.monotonic()
     tool_crashes = 0
     while True:
-        proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        proc = subprocess.Popen([sys.executable, "-c", PEAK_WRAPPER] + args, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True, start_new_session=True)
         try:
             out, err = proc.communicate(timeout=wall_limit)
             hung = False
         except subprocess.TimeoutExpired:
-            proc.kill()
+            os.killpg(proc.pid, 9)
             out, err = proc.communicate()
             hung = True
         # The leak checker itself now and then crashes while it stops the threads ("Tracer caught
@@ -135,8 +147,7 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
             break
         tool_crashes += 1
     wall = time.monotonic() - began
-    # Peak memory of this child alone (ru_maxrss of the process, in KiB), from its own --stats line.
-    peak = re.search(r"stats peak-memory=([\d.]+)MiB", out)
+    peak = re.search(r"monkey-peak-kib=(\d+)", err)
     frames = {m.group(1): int(m.group(2)) for m in re.finditer(r"stats (\S+)\s+frames=(\d+)", out)}
     total = sum(frames.values())
     share = frames.get(scene, 0) / total if total else None
@@ -145,7 +156,7 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
         "target": name, "shape": shape, "seed": seed, "events": len(lines), "game_s": round(game_seconds, 1),
         "wall_s": round(wall, 1), "status": None if hung else proc.returncode, "hung": hung,
         "sanitizer": reports, "leaks": sum("ERROR: LeakSanitizer" in l for l in reports), "tool_crashes": tool_crashes,
-        "peak_mib": float(peak.group(1)) if peak else None, "share": None if share is None else round(share, 3),
+        "peak_mib": round(int(peak.group(1)) / 1024, 1) if peak else None, "share": None if share is None else round(share, 3),
         "frames": frames,
     }
     result["ok"] = not hung and proc.returncode == 0 and not reports
@@ -182,10 +193,10 @@ def main():
         targets = [t for t in targets if t[0] in wanted]
     shapes = a.shapes.split(",")
     combos = [(t, s) for t in targets for s in shapes]
-    per_combo = max(1, a.events // len(combos))
     runs = []
     for i, (t, s) in enumerate(combos):
-        left, k = per_combo, 0
+        # Spread evenly; the first combinations take the remainder, so the total is exactly --events.
+        left, k = a.events // len(combos) + (1 if i < a.events % len(combos) else 0), 0
         while left > 0:
             n = min(left, a.run_events)
             runs.append((t, s, a.seed * 100003 + i * 1009 + k, n))
@@ -210,8 +221,8 @@ def main():
 
     failed = [r for r in results if not r["ok"]]
     events = sum(r["events"] for r in results)
-    # The largest resident size any run reached (the kernel keeps it for waited-for children).
-    peak_all = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+    peaks = [r["peak_mib"] for r in results if r["peak_mib"] is not None]
+    peak_all = max(peaks) if peaks else float("nan")
     print(f"monkey: {len(results)} runs, {events} events, {len(failed)} failed "
           f"(crashes or bad status {sum(1 for r in failed if not r['hung'] and r['status'] != 0)}, "
           f"hangs {sum(r['hung'] for r in results)}, sanitizer reports {sum(len(r['sanitizer']) for r in results)}, "
