@@ -7,47 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kTapFadeIn = 0.15, kTapPause = 0.2;
-constexpr double kDragPause = 0.5, kDragJump = 1.0, kDragTurn = 0.8;
-constexpr double kRubHalf = 0.5;
-
-eng::ActionPtr gestureLoop(const HintGesture& g) {
-    using namespace eng;
-    switch (g.kind) {
-        case HintGesture::Kind::Tap:
-            return Sequence::create(Place::create(g.from), FadeTo::create(0, 0), FadeIn::create(kTapFadeIn),
-                                    DelayTime::create(g.stay), FadeTo::create(0, 0), DelayTime::create(kTapPause));
-        case HintGesture::Kind::Drag:
-            return Sequence::create(
-                Place::create(g.from), DelayTime::create(kDragPause),
-                Spawn::create(JumpTo::create(kDragJump, g.to, g.dragJump, 1), RotateTo::create(kDragTurn, 0)));
-        case HintGesture::Kind::Rub:
-            return Sequence::create(Place::create(g.from), MoveTo::create(kRubHalf, g.to),
-                                    MoveTo::create(kRubHalf, g.from));
-        case HintGesture::Kind::None: break;
-    }
-    return nullptr;
-}
-}  // namespace
-
-void showHint(eng::Sprite* hand, const HintGesture& g) {
-    if (!hand) return;
-    hand->stopAllActions();
-    hand->setOpacity(255);
-    hand->setVisible(true);
-    if (g.kind == HintGesture::Kind::Drag) hand->setRotation(0);
-    if (auto loop = gestureLoop(g)) hand->runAction(eng::RepeatForever::create(std::move(loop)));
-}
-
-void parkHint(eng::Sprite* hand) {
-    if (!hand) return;
-    hand->stopAllActions();
-    hand->setOpacity(0);
-    hand->setVisible(false);
-    hand->setPosition(kParkPosition);
-}
-
 int ArmedScript::add(eng::Node* control, Marks marks, std::optional<eng::Rect> area) {
     if (!control) eng::log::warn("ArmedScript: a control without a node was added; it never reacts");
     controls_.push_back({control, marks, area});

@@ -1,5 +1,5 @@
 // A scripted routine of controls: at any moment at most one control is armed, its opacity carries the
-// mark, the hint hand shows the gesture it wants, and no other control reacts to a touch.
+// mark, the hint hand shows the gesture it wants (a HintGesture of the scene kit), and no other control reacts to a touch.
 //
 // Each control has two opacity marks of its own: the one that means "armed" and the one it rests at
 // (a switch may rest at 255 and be armed at 254, a tool rest at 254 or dimmed at 150 and be armed at
@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/SceneKit.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -18,29 +19,6 @@ class Sprite;
 }  // namespace eng
 
 namespace game {
-
-// A looping demonstration of the next gesture by the hint hand (its fingertip is the picture's centre).
-struct HintGesture {
-    enum class Kind { None, Tap, Drag, Rub };
-    Kind kind = Kind::None;
-    eng::Vec2 from, to;   // tap: `from` only
-    float stay = 0.7f;    // tap: how long the hand stays after fading in
-    float dragJump = 100; // drag: the height of the jump from `from` to `to`
-
-    static HintGesture tap(eng::Vec2 at, float stay = 0.7f) { return {Kind::Tap, at, at, stay}; }
-    static HintGesture drag(eng::Vec2 from, eng::Vec2 to) { return {Kind::Drag, from, to}; }
-    static HintGesture rub(eng::Vec2 a, eng::Vec2 b) { return {Kind::Rub, a, b}; }
-};
-
-// Stops the hand, shows it at full opacity and starts the gesture's loop (Kind::None: only shown where
-// it is).
-//   tap:  fade in 0.15 s, stay, vanish at once, wait 0.2 s
-//   drag: rotation 0, place at `from`, wait 0.5 s, jump to `to` in 1 s (one jump) while rotating to 0
-//         over 0.8 s
-//   rub:  place at `from`, move to `to` in 0.5 s and back in 0.5 s
-void showHint(eng::Sprite* hand, const HintGesture& g);
-// Stops the hand, hides it and parks it.
-void parkHint(eng::Sprite* hand);
 
 class ArmedScript {
 public:

@@ -4,6 +4,7 @@
 #include "app/Helpers.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -48,6 +49,65 @@ bool ThrottledSound::play(eng::Node* clock, const char* name, float t) {
     bool* guard = &guard_;
     clock->runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([guard] { *guard = false; })));
     return true;
+}
+
+namespace {
+constexpr double kDripWait = 1.5, kDripWaitSpread = 2;
+constexpr double kDripSwellSeconds = 0.3;
+constexpr float kDripSwellScale = 0.7f, kDripSwellSpread = 0.3f;
+constexpr double kDripRunSeconds = 1;
+constexpr float kDripRun = 15;
+}  // namespace
+
+void runDrip(eng::Node* drop) {
+    float r1 = eng::random().fraction(), r2 = eng::random().fraction(), r3 = eng::random().fraction();
+    using namespace eng;
+    drop->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(kDripWait + kDripWaitSpread * r3),
+        ScaleTo::create(kDripSwellSeconds, kDripSwellScale + kDripSwellSpread * r2),
+        MoveBy::create(kDripRunSeconds + r1, {0, -kDripRun}), ScaleTo::create(0, 0),
+        MoveBy::create(0, {0, kDripRun}))));
+}
+
+namespace {
+constexpr double kTapFadeIn = 0.15, kTapPause = 0.2;
+constexpr double kDragPause = 0.5, kDragJump = 1.0, kDragTurn = 0.8;
+constexpr double kRubHalf = 0.5;
+
+eng::ActionPtr gestureLoop(const HintGesture& g) {
+    using namespace eng;
+    switch (g.kind) {
+        case HintGesture::Kind::Tap:
+            return Sequence::create(Place::create(g.from), FadeTo::create(0, 0), FadeIn::create(kTapFadeIn),
+                                    DelayTime::create(g.stay), FadeTo::create(0, 0), DelayTime::create(kTapPause));
+        case HintGesture::Kind::Drag:
+            return Sequence::create(
+                Place::create(g.from), DelayTime::create(kDragPause),
+                Spawn::create(JumpTo::create(kDragJump, g.to, g.dragJump, 1), RotateTo::create(kDragTurn, 0)));
+        case HintGesture::Kind::Rub:
+            return Sequence::create(Place::create(g.from), MoveTo::create(kRubHalf, g.to),
+                                    MoveTo::create(kRubHalf, g.from));
+        case HintGesture::Kind::None: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void showHint(eng::Sprite* hand, const HintGesture& g) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setOpacity(255);
+    hand->setVisible(true);
+    if (g.kind == HintGesture::Kind::Drag) hand->setRotation(0);
+    if (auto loop = gestureLoop(g)) hand->runAction(eng::RepeatForever::create(std::move(loop)));
+}
+
+void parkHint(eng::Sprite* hand) {
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setOpacity(0);
+    hand->setVisible(false);
+    hand->setPosition(kParkPosition);
 }
 
 void slideBy(eng::Node* node, float dx, float seconds, float delay) {

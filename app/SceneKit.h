@@ -66,6 +66,33 @@ struct HintDemo {
     eng::Vec2 endPlace;
 };
 
+// A water drop on the skin, forever: it waits, swells, runs a little way down, vanishes and starts again
+// from its place; random spreads keep the drops out of step.
+void runDrip(eng::Node* drop);
+
+// A looping demonstration of the next gesture by the hint hand (its fingertip is the picture's centre).
+struct HintGesture {
+    enum class Kind { None, Tap, Drag, Rub };
+    Kind kind = Kind::None;
+    eng::Vec2 from, to;   // tap: `from` only
+    float stay = 0.7f;    // tap: how long the hand stays after fading in
+    float dragJump = 100; // drag: the height of the jump from `from` to `to`
+
+    static HintGesture tap(eng::Vec2 at, float stay = 0.7f) { return {Kind::Tap, at, at, stay}; }
+    static HintGesture drag(eng::Vec2 from, eng::Vec2 to) { return {Kind::Drag, from, to}; }
+    static HintGesture rub(eng::Vec2 a, eng::Vec2 b) { return {Kind::Rub, a, b}; }
+};
+
+// Stops the hand, shows it at full opacity and starts the gesture's loop (Kind::None: only shown where
+// it is).
+//   tap:  fade in 0.15 s, stay, vanish at once, wait 0.2 s
+//   drag: rotation 0, place at `from`, wait 0.5 s, jump to `to` in 1 s (one jump) while rotating to 0
+//         over 0.8 s
+//   rub:  place at `from`, move to `to` in 0.5 s and back in 0.5 s
+void showHint(eng::Sprite* hand, const HintGesture& g);
+// Stops the hand, hides it and parks it.
+void parkHint(eng::Sprite* hand);
+
 // Moves a node sideways by dx over `seconds`, after `delay` (panels and tools sliding in and out).
 void slideBy(eng::Node* node, float dx, float seconds, float delay = 0);
 

@@ -68,8 +68,6 @@ constexpr float kTowelReturnSeconds = 0.3f, kTowelRestSeconds = 0.3f, kTowelLeav
 
 // The drip loop of a drop: wait 1.5 + 2 r3, grow to 0.7 + 0.3 r2 over 0.3 s, run down 15 over 1 + r1 s,
 // vanish and go back up.
-constexpr float kDripWait = 1.5f, kDripWaitSpread = 2, kDripGrow = 0.3f, kDripSize = 0.7f, kDripSizeSpread = 0.3f;
-constexpr float kDripRun = 15, kDripRunSeconds = 1;
 
 }  // namespace
 
@@ -169,12 +167,7 @@ void MehndiView::startDrip(eng::Sprite* drop) {
     drop->setPosition(at.x, at.y + drop->contentSize().height / 2);
     drop->setOpacity(0);
     drop->setScale(0);
-    eng::Random& r = eng::random();
-    const float r1 = r.fraction(), r2 = r.fraction(), r3 = r.fraction();
-    drop->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(kDripWait + kDripWaitSpread * r3), eng::ScaleTo::create(kDripGrow, kDripSize + kDripSizeSpread * r2),
-        eng::MoveBy::create(kDripRunSeconds + r1, {0, -kDripRun}), eng::ScaleTo::create(0, 0.f),
-        eng::MoveBy::create(0, {0, kDripRun}))));
+    game::runDrip(drop);
 }
 
 bool MehndiView::onTouchBegan(const eng::Touch& t) {

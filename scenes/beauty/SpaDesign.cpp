@@ -41,13 +41,6 @@ constexpr float kShortScreenBackgroundScaleY = 1.2f;
 constexpr const char* kSteamingKey = "steaming";
 constexpr const char* kDropFile = "spa_waterdrops.png";
 
-// Drip loop of a drop.
-constexpr double kDripWait = 1.5, kDripWaitSpread = 2;
-constexpr double kDripSwellSeconds = 0.3;
-constexpr float kDripSwellScale = 0.7f, kDripSwellSpread = 0.3f;
-constexpr double kDripRunSeconds = 1;
-constexpr float kDripRun = 15;
-
 unsigned playLooped(const char* name) { return eng::AudioEngine::get().playEffect(name, true, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
@@ -83,19 +76,13 @@ void SpaScene::attachCoverage() {
 
 void SpaScene::addDrops(const std::vector<eng::Vec2>& points) {
     for (eng::Vec2 p : points) {
-        float r1 = eng::random().fraction(), r2 = eng::random().fraction(), r3 = eng::random().fraction();
         eng::Sprite* drop = createSprite(this, kDropFile, p);
         drop->setOpacity(0);
         drop->setScale(0);
         // Hangs from its top, raised by half its height so its middle stays on the listed point.
         drop->setAnchorPoint({0.5f, 1});
         drop->setPositionY(p.y + drop->contentSize().height / 2);
-        using namespace eng;
-        drop->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(kDripWait + kDripWaitSpread * r3),
-            ScaleTo::create(kDripSwellSeconds, kDripSwellScale + kDripSwellSpread * r2),
-            MoveBy::create(kDripRunSeconds + r1, {0, -kDripRun}), ScaleTo::create(0, 0),
-            MoveBy::create(0, {0, kDripRun}))));
+        game::runDrip(drop);
         waterDrops.push_back(drop);
     }
 }

@@ -131,11 +131,11 @@ void RingView::addRing() {
 
 void RingView::addTools() {
     for (int i = 0; i < kToolCount; ++i) {
-        homePositions[i] = {kTools[i].homeX, kToolRowY - iDiffY};
-        panelTools[i] = createSprite(this, kTools[i].panel, homePositions[i]);
+        const eng::Vec2 home{kTools[i].homeX, kToolRowY - iDiffY};
+        panelTools[i] = createSprite(this, kTools[i].panel, home);
         heldTools[i] = createSprite(this, kTools[i].held, game::kParkPosition, kHeldZ);
         script_.add(panelTools[i], kToolMarks);
-        drag_.add({panelTools[i], heldTools[i], kTools[i].heldOffset, homePositions[i]});
+        drag_.add({panelTools[i], heldTools[i], kTools[i].heldOffset, home});
     }
     auto sparks = eng::ParticleSystem::create("weld1.plist");
     eng::Size s = heldTools[kWelder]->contentSize();
@@ -307,7 +307,7 @@ void RingView::strike(int j) {
             playSound("hammerTap.mp3");
             stepBurst(dent->position());
         }),
-        RotateBy::create(kKnockSeconds, -kKnockAngle), MoveTo::create(kReturnSeconds, homePositions[kHammer]),
+        RotateBy::create(kKnockSeconds, -kKnockAngle), MoveTo::create(kReturnSeconds, home(kHammer)),
         Place::create(game::kParkPosition), CallFunc::create([this] {
             if (++doneCount == kDentCount) {
                 doneCount = 0;
@@ -392,22 +392,22 @@ void registerRingViewScript() {
         s.waitUntil(whenArmed(RingView::kCloth), 5).wait(0.5);
         for (eng::Sprite* spot : v->dirt) {
             s.waitUntil(whenArmed(RingView::kCloth), 5);
-            s.drag(rubPath(v->homePositions[RingView::kCloth], spot->position(), RingView::probeOffset(RingView::kCloth),
+            s.drag(rubPath(v->home(RingView::kCloth), spot->position(), RingView::probeOffset(RingView::kCloth),
                            kStrokes), kSecondsPerSpot);
         }
         for (eng::Sprite* dent : v->dents) {
             s.waitUntil(whenArmed(RingView::kHammer), 6).wait(0.3);
             eng::Vec2 finger = dent->position() - RingView::probeOffset(RingView::kHammer);
-            s.drag({v->homePositions[RingView::kHammer], finger + eng::Vec2{0, -60}, finger}, 0.8);
+            s.drag({v->home(RingView::kHammer), finger + eng::Vec2{0, -60}, finger}, 0.8);
         }
         for (eng::Sprite* crack : v->cracks) {
             s.waitUntil(whenArmed(RingView::kWelder), 6).wait(0.3);
-            s.drag(rubPath(v->homePositions[RingView::kWelder], crack->position(), RingView::probeOffset(RingView::kWelder),
+            s.drag(rubPath(v->home(RingView::kWelder), crack->position(), RingView::probeOffset(RingView::kWelder),
                            kStrokes), kSecondsPerSpot);
         }
         s.waitUntil(whenArmed(RingView::kPiece), 6).wait(0.3);
         eng::Vec2 onMarker = v->ringMarker->position() - RingView::heldOffset(RingView::kPiece);
-        s.drag({v->homePositions[RingView::kPiece], onMarker + eng::Vec2{0, -150}, onMarker, onMarker}, 1.2);
+        s.drag({v->home(RingView::kPiece), onMarker + eng::Vec2{0, -150}, onMarker, onMarker}, 1.2);
         s.waitUntil([] {
             RingView* r = runningRing();
             return r && r->nextButton->scaleX() > 0;

@@ -58,7 +58,8 @@ public:
     eng::ParticleSystem* weldSparks = nullptr;
     std::array<eng::Sprite*, kToolCount> panelTools{};
     std::array<eng::Sprite*, kToolCount> heldTools{};
-    std::array<eng::Vec2, kToolCount> homePositions{};
+    // Where a tool rests on the panel (and its held copy flies back to).
+    eng::Vec2 home(int tool) const { return drag_.item(tool).home; }
     int activeTool = kNoTool;
     int doneCount = 0;
 

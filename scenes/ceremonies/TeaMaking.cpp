@@ -390,7 +390,7 @@ void TeaMaking::breadInOven() {
 }
 
 void TeaMaking::ovenExit() {
-    for (eng::Sprite* s : {oven, ovenToast, ovenSwitch}) s->runAction(eng::MoveBy::create(kSlideSeconds, {kWindowWidth, 0}));
+    for (eng::Sprite* s : {oven, ovenToast, ovenSwitch}) game::slideBy(s, kWindowWidth, kSlideSeconds);
     trayIn->runAction(eng::Sequence::create(
         eng::MoveBy::create(kSlideSeconds, {-kWindowWidth, 0}), eng::CallFunc::create([this] {
             potContent->runAction(eng::Sequence::create(

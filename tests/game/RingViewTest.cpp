@@ -18,7 +18,7 @@ using Ring = ceremonytest::Ceremony<RingView>;
 eng::Vec2 fingerFor(int tool, eng::Vec2 spot) { return spot - RingView::probeOffset(tool); }
 eng::Vec2 wiggle(eng::Vec2 p, int i) { return p + eng::Vec2{i % 2 ? 3.0f : -3.0f, 0}; }
 
-void pick(Ring& r, int tool) { r.down(r.view->homePositions[tool]); }
+void pick(Ring& r, int tool) { r.down(r.view->home(tool)); }
 
 // Rubs `moves` move events over the spot with the picked tool.
 void rub(Ring& r, int tool, eng::Vec2 spot, int moves) {
@@ -148,7 +148,7 @@ TEST(RingView, AStruckDentIsNeverStruckAgainAndTouchesWaitForTheHammer) {
     EXPECT_FLOAT_EQ(dent->scaleX(), 0.5f);
     r.up({0, 0});
     // A tap while it strikes reaches nothing.
-    r.tap(r.view->homePositions[RingView::kHammer]);
+    r.tap(r.view->home(RingView::kHammer));
     EXPECT_EQ(r.view->activeTool, RingView::kNoTool);
     r.seconds(1.2);
     EXPECT_FLOAT_EQ(dent->scaleX(), 0);
