@@ -41,6 +41,8 @@ void launchFrame() {
     d.setDesignResolution({768, 1024});
     auto& files = eng::FileUtils::instance();
     if (const char* tall = backdropFolder(bgS > 0 ? bgS : 1.0f)) files.addSearchPath(tall);
+    // Frames wider than 3:4 find the backdrops drawn with their side parts (1024 wide) first.
+    if (iSx < 1) files.addSearchPath("Wide");
     for (auto& f : searchFolders()) files.addSearchPath(f);
     seedGameState();
     wireBridgeToGameState();

@@ -1,11 +1,13 @@
 #include "app/Helpers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/GameState.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos) {
@@ -39,20 +41,57 @@ void appriciation() {
     playSound(voices[eng::random().next() % 7]);
 }
 
-void fillSideBands(eng::Sprite* picture) {
-    if (!picture || iSx >= 1 || !picture->texture()) return;
-    eng::Size s = picture->contentSize();
-    // The mirrors follow the picture's opacity (a veil at 100 stays a veil in the bands).
-    picture->setCascadeOpacity(true);
-    // Each mirror is a full picture wide: enough for any band (a band is narrower than the picture).
-    for (float x : {-0.5f * s.width, 1.5f * s.width}) {
-        auto mirror = eng::Sprite::createWithTexture(picture->texture());
-        mirror->setTextureRect(picture->textureRect());
-        mirror->setFlippedX(!picture->isFlippedX());
-        mirror->setPosition(x, 0.5f * s.height);
-        picture->addChild(std::move(mirror));
-    }
+float sideBand() { return iSx > 0 && iSx < 1 ? 384.f * (1.f / iSx - 1.f) : 0.f; }
+float frameLeft() { return -sideBand(); }
+float frameRight() { return 768.f + sideBand(); }
+
+namespace {
+
+// From a node's space into its scene's root layer (the layer that scales itself to the screen last, so its
+// own scale is left out): a scene's set-up runs before the layer joins its scene, and a popup's before
+// the popup joins its host layer, and both stand unscaled inside it.
+eng::Affine toRootLayer(const eng::Node* n) {
+    eng::Affine m = eng::Affine::identity();
+    auto isRootLayer = [](const eng::Node* p) {
+        return !p->parent() || dynamic_cast<const eng::Scene*>(p->parent()) != nullptr;
+    };
+    for (const eng::Node* p = n; !isRootLayer(p); p = p->parent()) m = p->localTransform() * m;
+    return m;
 }
+
+// A piece of `picture` stretched over [x0, x1] of its own space: its texture's `column` (2 pixels wide).
+void addEdgePiece(eng::Sprite* picture, float x0, float x1, float column) {
+    eng::Rect tex = picture->textureRect();
+    auto piece = eng::Sprite::createWithTexture(picture->texture());
+    piece->setTextureRect({column, tex.origin.y, 2, tex.size.height});
+    piece->setAnchorPoint({0, 0});
+    piece->setPosition(x0, 0);
+    eng::Size pieceSize = piece->contentSize();
+    piece->setScale((x1 - x0) / pieceSize.width, picture->contentSize().height / pieceSize.height);
+    picture->addChild(std::move(piece), -1);
+}
+
+}  // namespace
+
+void extendToFrameEdges(eng::Sprite* picture) {
+    if (!picture || !picture->texture() || sideBand() <= 0) return;
+    eng::Affine toLocal = toRootLayer(picture).inverse();
+    eng::Size size = picture->contentSize();
+    eng::Rect tex = picture->textureRect();
+    if (size.width <= 0 || tex.size.width < 2 || tex.size.height <= 0) return;
+    // The frame edges in the picture's own space, taken at its middle row (pictures here are not turned).
+    float left = toLocal.apply({frameLeft(), 0}).x, right = toLocal.apply({frameRight(), 0}).x;
+    if (left > right) std::swap(left, right);
+    float leftColumn = tex.origin.x, rightColumn = tex.origin.x + tex.size.width - 2;
+    if (picture->isFlippedX()) std::swap(leftColumn, rightColumn);
+    // Slightly into the picture, so no seam of background shows between a piece and the picture.
+    constexpr float kOverlap = 1;
+    picture->setCascadeOpacity(true);
+    if (left < 0) addEdgePiece(picture, left - 1, kOverlap, leftColumn);
+    if (right > size.width) addEdgePiece(picture, size.width - kOverlap, right + 1, rightColumn);
+}
+
+void fillSideBands(eng::Sprite* picture) { extendToFrameEdges(picture); }
 
 namespace {
 

@@ -16,8 +16,10 @@ FOLDERS = os.environ["FOLDERS"].split(",")
 FONTS = {"DroidSans-Bold.ttf": "fonts-roboto-unhinted", "Krungthep.ttf": "fonts-comfortaa",
          "Fallback-Arabic.ttf": "fonts-noto-core"}
 # Full-screen backgrounds drawn taller than the screen are built once per screen shape: the 3:4 band in
-# their own folder, a band for each taller shape in its shape folder, all at the screen's 768 x 1024.
+# their own folder, a band for each taller shape in its shape folder, all at the screen's 768 x 1024; those
+# drawn with side parts (1024 wide) also their 3:4 rows with the sides, 1024 x 1024, in Wide.
 TALL_BACKDROP = (768, 1664)
+WIDE_BACKDROP = (1024, 1664)
 SHAPE_FOLDERS = ("Tall133", "Tall150", "Tall162")
 SKIPPED = re.compile(r"^\.|~$|\.(md|swp|orig|bak)$|^CMakeLists\.txt$")
 
@@ -56,7 +58,12 @@ class TreeTest(unittest.TestCase):
                 out = os.path.join(RES, folder, built)
                 self.assertTrue(os.path.isfile(out), f"{folder}/{built} was not built")
                 path = os.path.join(ASSETS, folder, src)
-                if src.endswith(".svg") and declared_size(path) == TALL_BACKDROP:
+                if src.endswith(".svg") and declared_size(path) in (TALL_BACKDROP, WIDE_BACKDROP):
+                    wide = os.path.join(RES, "Wide", built)
+                    if declared_size(path) == WIDE_BACKDROP:
+                        self.assertEqual(tuple(picture_size(wide)), (1024, 1024))
+                    else:
+                        self.assertFalse(os.path.exists(wide), f"Wide/{built} has no source with side parts")
                     for shape in SHAPE_FOLDERS:
                         band = os.path.join(RES, shape, built)
                         self.assertTrue(os.path.isfile(band), f"{shape}/{built} was not built")
@@ -80,11 +87,14 @@ class TreeTest(unittest.TestCase):
 
     def test_nothing_in_the_tree_that_no_source_makes(self):
         made = {(folder, built) for folder, _, built in sources()}
-        made |= {(shape, built) for folder, src, built in sources() for shape in SHAPE_FOLDERS
-                 if src.endswith(".jpg.svg") and declared_size(os.path.join(ASSETS, folder, src)) == TALL_BACKDROP}
+        sizes = {(folder, built): declared_size(os.path.join(ASSETS, folder, src))
+                 for folder, src, built in sources() if src.endswith(".jpg.svg")}
+        made |= {(shape, built) for (folder, built), size in sizes.items() for shape in SHAPE_FOLDERS
+                 if size in (TALL_BACKDROP, WIDE_BACKDROP)}
+        made |= {("Wide", built) for (folder, built), size in sizes.items() if size == WIDE_BACKDROP}
         made |= {("Resources", f) for f in FONTS} | {("Resources", f[:-4] + ".LICENSE.txt") for f in FONTS}
         strays = []
-        for folder in FOLDERS + list(SHAPE_FOLDERS):
+        for folder in FOLDERS + list(SHAPE_FOLDERS) + ["Wide"]:
             for root, _, files in os.walk(os.path.join(RES, folder)):
                 for name in files:
                     rel = os.path.relpath(os.path.join(root, name), os.path.join(RES, folder))

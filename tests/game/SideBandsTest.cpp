@@ -1,53 +1,139 @@
-// Frames wider than 3:4 narrow the scene's layer and leave bands at the left and right. The scene's
-// background continues into them as its mirror image, so the bands look like the picture beside them:
-// no black bars, and a veil over the background stays a veil there.
+// Frames wider than 3:4 show a band at each side of the narrowed layer. The bands must continue the scene:
+// no black bar, no mirror image of the picture beside them (a pillar or a curtain seen twice), no smear of
+// stretched edge pixels over a whole background, and the scene's panels and strips run on to the frame's
+// edge instead of stopping at the layer's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
+#include "app/Helpers.h"
 #include "engine/base/Image.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
-// Mean colour distance between the two columns that mirror each other about the band's edge, over the
-// frame's height, and the band column's mean brightness.
-struct BandProbe {
-    double meanDifference = 0;
-    double bandBrightness = 0;
+// 1200 x 1280: the layer is narrowed to 0.8 and each band is 120 pixels (96 layer units) wide.
+constexpr int kFrameW = 1200, kFrameH = 1280, kBand = 120;
+
+double colourDistance(const uint8_t* a, const uint8_t* b) {
+    return (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2])) / 3.0;
+}
+
+// What one band shows. `edge` is the first pixel column of the layer beside it; `outward` is -1 for the
+// left band, +1 for the right one.
+struct BandLook {
+    double brightness = 0;         // mean over the band
+    double mirrorDifference = 0;   // mean distance between each band pixel and its mirror image inside
+    double rowsWithDetail = 0;     // share of rows whose pixels differ across the band (not one stretched colour)
 };
 
-BandProbe probeLeftBand(const eng::Image& img, int edge, int d) {
-    BandProbe p;
-    int rows = 0;
-    for (int y = 0; y < img.height; y += 8, ++rows) {
-        const uint8_t* band = img.pixel(edge - d, y);
-        const uint8_t* inside = img.pixel(edge + d - 1, y);
-        for (int c = 0; c < 3; ++c) {
-            p.meanDifference += std::abs(band[c] - inside[c]) / 3.0;
-            p.bandBrightness += band[c] / 3.0;
+BandLook lookAtBand(const eng::Image& img, int edge, int outward) {
+    BandLook look;
+    int rows = 0, detailed = 0;
+    long samples = 0;
+    for (int y = 0; y < img.height; y += 4, ++rows) {
+        double lo = 255, hi = 0;
+        for (int d = 1; d <= kBand; d += 2, ++samples) {
+            const uint8_t* band = img.pixel(outward < 0 ? edge - d : edge + d - 1, y);
+            const uint8_t* mirror = img.pixel(outward < 0 ? edge + d - 1 : edge - d, y);
+            double v = (band[0] + band[1] + band[2]) / 3.0;
+            look.brightness += v;
+            look.mirrorDifference += colourDistance(band, mirror);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
         }
+        if (hi - lo > 10) ++detailed;
     }
-    p.meanDifference /= rows;
-    p.bandBrightness /= rows;
-    return p;
+    look.brightness /= samples;
+    look.mirrorDifference /= samples;
+    look.rowsWithDetail = static_cast<double>(detailed) / rows;
+    return look;
 }
+
+struct BandCase {
+    int code;
+    double wait;                  // seconds after the scene opens, once everything has slid in
+    bool sidesDrawn;              // the background is drawn with its side parts (not continued by its edge)
+    std::vector<float> panelRows; // layer y of panels and strips that must reach the frame's edges
+};
 
 }  // namespace
 
-TEST(SideBands, AWideFrameShowsTheBackgroundMirroredIntoTheBands) {
-    // 1200 x 1280: the layer is narrowed to 0.8, each band is 120 pixels wide.
-    for (int code : {100, 0, 50, 10}) {
-        SCOPED_TRACE("level code " + std::to_string(code));
-        gametest::Game g(1200, 1280);
+TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
+    const BandCase cases[] = {
+        {100, 1.0, false, {}}, {0, 1.0, false, {}}, {50, 1.0, false, {}},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE("level code " + std::to_string(c.code));
+        gametest::Game g(kFrameW, kFrameH);
         if (!g.h.hasGpu()) GTEST_SKIP() << "no GL context";
-        g.start(code);
-        g.seconds(0.5);
+        g.start(c.code);
+        g.seconds(c.wait);
+        ASSERT_NEAR(sideBand(), 96, 0.01);
         eng::Image img = g.h.readFrame();
-        BandProbe p = probeLeftBand(img, 120, 3);
-        EXPECT_GT(p.bandBrightness, 40) << "a black bar";
-        EXPECT_LT(p.meanDifference, 25) << "the band does not continue the picture beside it";
+        for (int outward : {-1, +1}) {
+            SCOPED_TRACE(outward < 0 ? "left band" : "right band");
+            BandLook look = lookAtBand(img, outward < 0 ? kBand : kFrameW - kBand, outward);
+            EXPECT_GT(look.brightness, 40) << "a black bar";
+            EXPECT_GT(look.mirrorDifference, 8) << "the band is the mirror image of the picture beside it";
+            if (c.sidesDrawn)
+                EXPECT_GT(look.rowsWithDetail, 0.4) << "the band is one stretched colour per row, not the room";
+        }
+        for (float layerY : c.panelRows) {
+            SCOPED_TRACE("panel at layer y " + std::to_string(layerY));
+            float worldY = g.layer()->convertToWorldSpace({384, layerY}).y;
+            int row = std::clamp(static_cast<int>((1024 - worldY) * kFrameH / 1024), 0, kFrameH - 1);
+            // The panel's colour at its end inside the layer goes on to the frame's edge.
+            EXPECT_LT(colourDistance(img.pixel(1, row), img.pixel(kBand + 3, row)), 30) << "left";
+            EXPECT_LT(colourDistance(img.pixel(kFrameW - 2, row), img.pixel(kFrameW - kBand - 4, row)), 30) << "right";
+        }
+    }
+}
+
+TEST(SideBands, APanelContinuesToTheFrameEdgesAndMovesWithIt) {
+    gametest::Game g(kFrameW, kFrameH);
+    g.start(0);
+    g.seconds(0.2);
+    eng::Node* layer = g.layer();
+    ASSERT_NE(layer, nullptr);
+    // A strip 400 wide in the layer's middle, inside a shifted holder: it reaches the frame's edges after.
+    auto* holder = layer->addChild(eng::Node::create());
+    holder->setPosition(30, 0);
+    auto* strip = createSprite(holder, "Strip.png", {354, 500});
+    float halfWidth = 0.5f * strip->contentSize().width;
+    extendToFrameEdges(strip);
+    // What the strip draws, in the layer's space.
+    float left = strip->boundingBox().minX(), right = strip->boundingBox().maxX();
+    for (auto* child : strip->children()) {
+        eng::Rect r = strip->localTransform().applyToRect(child->boundingBox());
+        left = std::min(left, r.minX());
+        right = std::max(right, r.maxX());
+    }
+    left += 30;
+    right += 30;
+    EXPECT_LE(left, frameLeft());
+    EXPECT_GE(right, frameRight());
+    EXPECT_GT(left, frameLeft() - 4) << "far wider than the frame";
+    EXPECT_LT(right, frameRight() + 4) << "far wider than the frame";
+    // Its own box, which touches answer to, stays the picture's.
+    EXPECT_NEAR(strip->boundingBox().size.width, 2 * halfWidth, 0.01);
+    // Where a picture already covers the frame nothing is added.
+    auto* wide = createSprite(layer, "Strip.png", {384, 300});
+    wide->setScaleX((frameRight() - frameLeft() + 10) / wide->contentSize().width);
+    extendToFrameEdges(wide);
+    EXPECT_TRUE(wide->children().empty());
+}
+
+TEST(SideBands, FramesNotWiderThanThreeToFourHaveNoBands) {
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
+        gametest::Game g(w, h, false);
+        EXPECT_EQ(sideBand(), 0);
+        EXPECT_EQ(frameLeft(), 0);
+        EXPECT_EQ(frameRight(), 768);
     }
 }

@@ -17,7 +17,7 @@ using namespace ptest;
 
 namespace {
 
-const fs::path kAssets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const fs::path kAssets = fs::path(VELMORA_ASSET_SOURCE_DIR);
 
 struct Effect {
     const char* folder;

@@ -19,7 +19,7 @@ using namespace skeltest;
 
 namespace {
 
-const fs::path kAssets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "MainScreen";
+const fs::path kAssets = fs::path(VELMORA_ASSET_SOURCE_DIR) / "MainScreen";
 
 struct MenuFigure {
     const char* name;
