@@ -14,4 +14,4 @@ at n2-later.wav n2.wav 0.13
 at n3-later.wav n3.wav 0.26
 at chord-later.wav chord.wav 0.42
 mixdown fanfare.wav n1.wav n2-later.wav n3-later.wav chord-later.wav
-finish fanfare.wav -1 pad 0 0.2 reverb 35 50 70
+finish fanfare.wav pad 0 0.2 reverb 35 50 70

@@ -6,4 +6,4 @@ sox -n "${WORKFMT[@]}" "$WORK/wet.wav" synth 0.8 brownnoise sinc 90-420 tremolo 
 note click.wav 0.05 sine 900-400 lowpass 2000 vol 0.5
 at click-late.wav click.wav 0.62
 mixdown spread.wav smear.wav wet.wav click-late.wav
-finish spread.wav -5 lowpass 5000
+finish spread.wav lowpass 5000

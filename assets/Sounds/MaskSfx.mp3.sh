@@ -4,4 +4,4 @@ sox -n "${WORKFMT[@]}" "$WORK/dab.wav" synth 0.35 brownnoise gain -6 sinc 120-90
 note pop.wav 0.04 sine 700-300 lowpass 1800 vol 0.6
 at pop-late.wav pop.wav 0.27
 mixdown squelch.wav dab.wav pop-late.wav
-finish squelch.wav -5
+finish squelch.wav

@@ -8,4 +8,4 @@ note ring2.wav 0.35 sine 2890 vol 0.12
 at ring-late.wav ring.wav 0.08
 at ring2-late.wav ring2.wav 0.08
 mixdown stir.wav scrape.wav squelch.wav ring-late.wav ring2-late.wav
-finish stir.wav -4 lowpass 6000
+finish stir.wav lowpass 6000

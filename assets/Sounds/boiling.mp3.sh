@@ -13,4 +13,4 @@ for pop in 0.07:520 0.21:380 0.33:610 0.52:450 0.66:700 0.8:400 0.97:560 1.1:480
 done
 mixdown pot.wav simmer.wav "${pops[@]}"
 fold_loop pot.wav loop.wav 2.0 0.3
-sox "$WORK/loop.wav" -r "$RATE" -c 1 -b 16 "$WAV" gain -n -9
+finish_loop loop.wav

@@ -5,4 +5,4 @@ note hum2.wav 2 square 236 gain -6 lowpass 1400 vol 0.25
 sox -n "${WORKFMT[@]}" "$WORK/air.wav" synth 2 pinknoise gain -6 sinc 900-5000 gain -10
 sox "$WORK/hum.wav" "$WORK/hum-flat.wav" fade q 0.01 2 0.01
 mixdown motor.wav hum-flat.wav hum2.wav air.wav
-finish motor.wav -7 tremolo 30 12
+finish motor.wav tremolo 30 12

@@ -5,4 +5,4 @@ at tick2.wav tick.wav 0.08
 sox -n "${WORKFMT[@]}" "$WORK/whoosh0.wav" synth 0.6 pinknoise sinc 200-1800 fade q 0.12 0.6 0.4 gain -9
 at whoosh.wav whoosh0.wav 0.12
 mixdown light.wav click.wav tick2.wav whoosh.wav
-finish light.wav -3
+finish light.wav

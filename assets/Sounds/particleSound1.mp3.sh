@@ -6,4 +6,4 @@ for f in 1318.5 1568 1975.5 2637; do
   n=$((n + 1))
 done
 mixdown sparkle.wav d0.wav d1.wav d2.wav d3.wav
-finish sparkle.wav -3 pad 0 0.2 reverb 40 50 60
+finish sparkle.wav pad 0 0.2 reverb 40 50 60

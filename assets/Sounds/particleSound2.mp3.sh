@@ -8,4 +8,4 @@ for f in 2093 1760 1397 1174.7; do
   n=$((n + 1))
 done
 mixdown shimmer.wav d0.wav d1.wav d2.wav d3.wav
-finish shimmer.wav -3 pad 0 0.2 reverb 35 50 60
+finish shimmer.wav pad 0 0.2 reverb 35 50 60

@@ -5,4 +5,4 @@ note p3.wav 0.35 sine 8467 vol 0.15
 note echo.wav 0.5 sine 2637 vol 0.35
 at echo-later.wav echo.wav 0.12
 mixdown bell.wav p1.wav p2.wav p3.wav echo-later.wav
-finish bell.wav -3 tremolo 9 20 pad 0 0.15 reverb 30 50 50
+finish bell.wav tremolo 9 20 pad 0 0.15 reverb 30 50 50

@@ -7,4 +7,4 @@ at a-later.wav a.wav 0.2
 at b-later.wav b.wav 0.3
 at c-later.wav c.wav 0.4
 mixdown twinkle.wav glide.wav a-later.wav b-later.wav c-later.wav
-finish twinkle.wav -3 pad 0 0.15 reverb 30 50 50
+finish twinkle.wav pad 0 0.15 reverb 30 50 50

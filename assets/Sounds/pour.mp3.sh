@@ -16,4 +16,4 @@ done
 mixdown water.wav rush.wav low.wav "${bubbles[@]}"
 sox "$WORK/water.wav" "$WORK/water-cut.wav" trim 0 1.2
 fold_loop water-cut.wav loop.wav 1.0 0.2
-sox "$WORK/loop.wav" -r "$RATE" -c 1 -b 16 "$WAV" gain -n -6
+finish_loop loop.wav

@@ -5,4 +5,4 @@ sox -n "${WORKFMT[@]}" "$WORK/hiss.wav" synth 1.2 pinknoise sinc 1400-7500 tremo
 sox -n "${WORKFMT[@]}" "$WORK/body.wav" synth 1.2 brownnoise sinc 300-1200 tremolo 7 20 gain -14
 mixdown sand.wav hiss.wav body.wav
 fold_loop sand.wav loop.wav 1.0 0.2
-sox "$WORK/loop.wav" -r "$RATE" -c 1 -b 16 "$WAV" gain -n -6
+finish_loop loop.wav

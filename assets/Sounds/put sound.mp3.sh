@@ -5,4 +5,4 @@ note p1.wav 0.7 sine 1185
 note p2.wav 0.45 sine 2960 vol 0.55
 note p3.wav 0.25 sine 4410 vol 0.3
 mixdown clink.wav knock.wav p1.wav p2.wav p3.wav
-finish clink.wav -3 pad 0 0.1 reverb 25 50 40
+finish clink.wav pad 0 0.1 reverb 25 50 40

@@ -7,4 +7,4 @@ note b2h.wav 0.5 sine 7040 vol 0.15
 at b2l.wav b2.wav 0.09
 at b2hl.wav b2h.wav 0.09
 mixdown chime.wav b1.wav b1h.wav b2l.wav b2hl.wav
-finish chime.wav -3 tremolo 7 15 pad 0 0.1 reverb 35 50 60
+finish chime.wav tremolo 7 15 pad 0 0.1 reverb 35 50 60

@@ -4,4 +4,4 @@ sox -n "${WORKFMT[@]}" "$WORK/psst.wav" synth 0.28 whitenoise gain -6 sinc 3000-
 note pad.wav 1 sine 20 vol 0
 at p2.wav psst.wav 0.5
 mixdown loop.wav psst.wav p2.wav pad.wav
-finish loop.wav -5 trim 0 1
+finish loop.wav trim 0 1

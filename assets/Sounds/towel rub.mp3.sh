@@ -6,4 +6,4 @@ sox -n "${WORKFMT[@]}" "$WORK/stroke2.wav" synth 0.28 whitenoise sinc 900-5200 t
 sox -n "${WORKFMT[@]}" "$WORK/body.wav" synth 0.7 pinknoise sinc 200-900 fade q 0.15 0.7 0.4 gain -14
 at stroke2-late.wav stroke2.wav 0.38
 mixdown rub.wav stroke1.wav stroke2-late.wav body.wav
-finish rub.wav -6 lowpass 7000
+finish rub.wav lowpass 7000

@@ -1,17 +1,21 @@
 # Helpers for sound recipes (assets/**/NAME.mp3.sh), loaded by make_sound.sh before the recipe runs.
 # Every name is a file in the recipe's private work folder ($WORK); work files are 32-bit float so that
-# mixing never clips before `finish` sets the level. A recipe ends with `finish` (or `speak`), which writes $WAV.
+# mixing never clips. A recipe ends with `finish`, `finish_loop` or `speak`, which write $WAV; make_sound.sh
+# then sets every sound to the game's one loudness scale (see LEVEL_* there), so a recipe says nothing
+# about how loud it is, only how it sounds.
 #
 #   note OUT SECONDS WAVE FREQ [EFFECT...]   one synthesised tone: quick attack, logarithmic ring-out.
 #                                            WAVE is a sox synth wave (sine square triangle sawtooth pluck);
 #                                            FREQ may glide ("900-300"); extra sox effects go after
+#                                            (they get the tone 9 dB under full scale)
 #   at OUT IN SECONDS                        IN, starting SECONDS later
 #   mixdown OUT IN...                        the sum of the inputs
-#   finish IN [PEAK_DB] [EFFECT...]          IN through EFFECTs, normalised to PEAK_DB (default -1) into $WAV;
+#   finish IN [EFFECT...]                    IN through EFFECTs, with a short closing fade, into $WAV;
 #                                            for a reverb tail, pad first: "pad 0 0.4 reverb 40 50 60"
+#   finish_loop IN                           IN as it is into $WAV, for a seamless loop (no fade at the seam)
 #   speak "TEXT" [CENTS] [RATE]              an English line in Festival's HTS voice (US female), shifted by CENTS
-#                                            (default -200), spoken at RATE times its pace (default 1), trimmed,
-#                                            lifted for phone speakers and normalised into $WAV
+#                                            (default -200), spoken at RATE times its pace (default 1), trimmed
+#                                            and lifted for phone speakers into $WAV
 #   fold_loop IN OUT SECONDS OVERLAP         the first SECONDS of IN as a seamless loop: its OVERLAP after SECONDS
 #                                            is cross-faded over its start
 #   calc EXPR                                arithmetic with decimals ("$(calc "3 * 0.06")")
@@ -28,8 +32,10 @@ calc() {
 note() {
   local out=$1 secs=$2 wave=$3 freq=$4
   shift 4
-  # 18 dB of headroom: a dozen full-scale tones can be summed before anything clips.
-  sox -n "${WORKFMT[@]}" "$WORK/$out" synth "$secs" "$wave" "$freq" fade l 0.004 "$secs" "$secs" "$@" gain -18
+  # 18 dB of headroom: a dozen full-scale tones can be summed before anything clips. Half of it comes before
+  # the recipe's effects, because sox works in fixed point inside a chain: a square wave through a high-pass
+  # overshoots to twice its height, and a tone raised by "gain 4" would clip before any later gain.
+  sox -n "${WORKFMT[@]}" "$WORK/$out" synth "$secs" "$wave" "$freq" fade l 0.004 "$secs" "$secs" gain -9 "$@" gain -9
 }
 
 at() {
@@ -51,10 +57,18 @@ mixdown() {
 # The recipe's last effects run first, on their own, so that the closing fade knows the true length; the
 # file then ends on the exact silence of a short fade and can never end on a click.
 finish() {
-  local in=$1 peak=${2:--1}
-  shift $(($# >= 2 ? 2 : 1))
+  local in=$1
+  shift
+  if (($# > 0)) && [[ $1 =~ ^-?[0-9.]+$ ]]; then
+    echo "make_sound: note: finish $in $1: the level is no longer the recipe's to set; every sound is levelled after it" >&2
+    shift
+  fi
   sox "$WORK/$in" "${WORKFMT[@]}" "$WORK/finishing.wav" "$@"
-  sox "$WORK/finishing.wav" -r "$RATE" -c 1 -b 16 "$WAV" fade q 0.002 -0 0.03 gain -n "$peak"
+  sox "$WORK/finishing.wav" "${WORKFMT[@]}" "$WAV" fade q 0.002 -0 0.03
+}
+
+finish_loop() {
+  sox "$WORK/$1" "${WORKFMT[@]}" "$WAV"
 }
 
 # Speech: Festival with the CMU US SLT HTS voice, the clearest English voice Debian ships. Of the voices,
@@ -75,7 +89,8 @@ speak() {
   sox "$WORK/voice.wav" "${WORKFMT[@]}" "$WORK/voiced.wav" gain -9 \
     silence 1 0.002 0.05% reverse silence 1 0.002 0.05% reverse \
     "${shift[@]}" highpass 80 equalizer 2800 1.0q 2 pad 0.02 0.12 reverb 8 50 20
-  finish voiced.wav -1
+  finish voiced.wav
+  SOUND_KIND=voice
   LAME_OPTS="-m m -V 2"  # speech keeps its consonants better a step up from the effects' quality
 }
 
