@@ -1,8 +1,10 @@
-"""Sounds: the synthesiser's loops are exact and click-free, and every built sound decodes and sounds.
+"""Sounds: the synthesiser's loops are exact and click-free, the loudness meter reads known signals right,
+and every built sound decodes, sounds and sits at its place on the game's loudness scale.
 
-Environment: TUNESYNTH, FIXTURES, RES (built tree), SCORE (the BgMusic score). The built-sound cases use
-sox (with its MP3 format) to decode, as a player would."""
+Environment: TUNESYNTH, SOUNDLEVEL, FIXTURES, RES (built tree), ASSETS (the source assets/), SCORE (the BgMusic
+score). The built-sound cases use sox (with its MP3 format) to decode, as a player would."""
 import array
+import glob
 import math
 import os
 import re
@@ -12,9 +14,17 @@ import unittest
 import wave
 
 TUNESYNTH = os.environ["TUNESYNTH"]
+SOUNDLEVEL = os.environ.get("SOUNDLEVEL", "")
 LOOP = os.path.join(os.environ["FIXTURES"], "tunesynth", "loop.score")
 SOUNDS = os.path.join(os.environ["RES"], "Sounds")
 RATE = 44100
+
+# The game's loudness scale, in LUFS, as tools/sound/make_sound.sh sets it: effects and voices by their
+# loudest 400 ms, music over its whole loop, a little under them.
+EFFECT_LUFS = -18.0
+MUSIC_LUFS = -22.0
+LOUDNESS_TOLERANCE = 1.0
+CEILING_DBFS = -1.0
 
 
 def synth(score, out):
@@ -97,6 +107,138 @@ BUILT = {
     "particleSound1.mp3": (0.5, 1.0), "particleSound2.mp3": (0.5, 1.0), "particleSound3.mp3": (0.5, 1.0),
     "particleSound4.mp3": (0.5, 1.0), "Level_Complete_Done.mp3": (1.5, 2.6), "BgMusic.mp3": (20, 40),
 }
+
+
+def synth_f32(channels, effects, seconds=2.0):
+    """Raw 32-bit float samples from `sox -n ... synth`, for the meter."""
+    return subprocess.run(["sox", "-R", "-n", "-r", str(RATE), "-c", str(channels), "-t", "f32", "-", "synth", str(seconds)]
+                          + effects, capture_output=True, timeout=60, check=True).stdout
+
+
+def meter(raw, channels=1, *args):
+    """(exit status, stdout bytes, stderr text) of soundlevel on raw float samples."""
+    r = subprocess.run([SOUNDLEVEL, "-r", str(RATE), "-c", str(channels), *args], input=raw, capture_output=True,
+                       timeout=120)
+    return r.returncode, r.stdout, r.stderr.decode(errors="replace")
+
+
+def reading(raw, channels=1):
+    """(momentary, integrated, peak) as the meter prints them."""
+    status, out, err = meter(raw, channels)
+    if status != 0:
+        raise AssertionError(f"soundlevel failed: {err}")
+    return tuple(float(v) for v in out.split())
+
+
+class MeterTest(unittest.TestCase):
+    def test_known_signals_read_their_loudness(self):
+        def tone(channels, *effects, seconds=2.0):
+            return synth_f32(channels, ["sine", "997", "gain", "-20", *effects], seconds)
+        # A 997 Hz tone weighs 0 dB, so a tone at -20 dBFS in both channels is -20 LUFS; in one channel it is
+        # half the power; a mono sound counts on both speakers. (what, channels, samples, momentary, integrated)
+        cases = [
+            ("stereo tone", 2, tone(2), -20.0, -20.0),
+            ("tone in one channel", 2, tone(2, "remix", "1", "0"), -23.01, -23.01),
+            ("mono tone", 1, tone(1), -20.0, -20.0),
+            ("100 ms burst in silence: a quarter of a window", 1, tone(1, "trim", "0", "0.1", "pad", "1", "1"),
+             -26.02, -26.02),
+            # Ungated, the whole would read -23: the gate leaves out what is 10 LU under the loud half.
+            ("10 s loud then 10 s 20 dB under", 1, tone(1, seconds=10) + tone(1, "gain", "-20", seconds=10),
+             -20.0, -20.0),
+        ]
+        for what, channels, raw, momentary, integrated in cases:
+            with self.subTest(what):
+                m, i, p = reading(raw, channels)
+                self.assertAlmostEqual(m, momentary, delta=0.1)
+                self.assertAlmostEqual(i, integrated, delta=0.1)
+                self.assertAlmostEqual(p, -20.0, delta=0.1)
+
+    def test_weighting_favours_presence_and_ignores_rumble(self):
+        def level(freq):
+            return reading(synth_f32(1, ["sine", str(freq), "gain", "-20"]))[0]
+        self.assertGreater(level(5000) - level(997), 2.5, "the +4 dB shelf is missing")
+        self.assertLess(level(5000) - level(997), 4.5)
+        self.assertLess(level(20) - level(997), -10, "rumble under 38 Hz counts")
+
+    def test_silence_and_bad_input_are_reported(self):
+        self.assertEqual(reading(synth_f32(1, ["sine", "440", "vol", "0"])), (-120.0, -120.0, -120.0))
+        cases = [
+            ("no samples", b"", [], 1, "holds no samples"),
+            ("not numbers", array.array("f", [0.1, float("nan"), 0.2]).tobytes(), [], 1, "not numbers"),
+            ("unknown option", b"", ["--loud"], 2, "usage"),
+            ("target out of range", b"", ["--to", "5"], 2, "out of range"),
+            ("silence to level", synth_f32(1, ["sine", "440", "vol", "0"]), ["--to", "-18"], 1, "silent"),
+        ]
+        for what, raw, args, status, message in cases:
+            with self.subTest(what):
+                got, _, err = meter(raw, 1, *args)
+                self.assertEqual(got, status, err)
+                self.assertIn(message, err)
+
+    def test_levelling_reaches_the_target_under_the_ceiling(self):
+        # A quiet noise burst with a hard click at its start: the click has to be limited for the burst to reach
+        # the target, and after levelling the meter must read the target and no sample may pass the ceiling.
+        burst = array.array("f", synth_f32(1, ["pinknoise", "gain", "-40", "fade", "q", "0.01", "0.6", "0.2"], 0.6))
+        for i in range(40):
+            burst[100 + i] = 0.05 * (1 if i % 2 else -1)
+        for by, target in (("momentary", -18.0), ("integrated", -22.0)):
+            with self.subTest(by):
+                status, out, err = meter(burst.tobytes(), 1, "--to", str(target), "--by", by)
+                self.assertEqual(status, 0, err)
+                levelled = array.array("f", out)
+                self.assertEqual(len(levelled), len(burst))
+                m, i, p = reading(out)
+                self.assertAlmostEqual(m if by == "momentary" else i, target, delta=0.1)
+                self.assertLessEqual(max(abs(x) for x in levelled), 10 ** (CEILING_DBFS / 20) + 1e-6)
+
+    def test_a_click_on_a_faint_tone_is_refused_rather_than_crushed(self):
+        # The faint tone could reach -18 LUFS only with the click limited by some 20 dB: all attack, no body.
+        sound = array.array("f", synth_f32(1, ["sine", "997", "gain", "-40"], 0.6))
+        for i in range(44):
+            sound[2000 + i] = 0.9
+        status, out, err = meter(sound.tobytes(), 1, "--to", "-18")
+        self.assertEqual(status, 1)
+        self.assertEqual(out, b"")
+        self.assertIn("cannot reach -18.0 LUFS", err)
+        self.assertIn("of limiting", err)
+        # The same tone without the click is simply raised.
+        status, out, err = meter(synth_f32(1, ["sine", "997", "gain", "-40"], 0.6), 1, "--to", "-18")
+        self.assertEqual(status, 0, err)
+        self.assertAlmostEqual(reading(out)[0], -18.0, delta=0.1)
+
+
+def built_sounds():
+    """(folder/NAME.mp3, kind) for every sound recipe: 'music' for a score, 'voice' for a spoken line, else 'effect'."""
+    sounds = []
+    for recipe in sorted(glob.glob(os.path.join(os.environ["ASSETS"], "*", "*.mp3.*"))):
+        folder, name = os.path.basename(os.path.dirname(recipe)), os.path.basename(recipe)
+        if name.endswith(".mp3.score"):
+            kind = "music"
+        elif name.endswith(".mp3.sh"):
+            with open(recipe, encoding="utf-8") as f:
+                kind = "voice" if re.search(r"^\s*speak\s", f.read(), re.M) else "effect"
+        else:
+            continue
+        sounds.append((f"{folder}/{name[:name.index('.mp3') + 4]}", kind))
+    return sounds
+
+
+class LoudnessTest(unittest.TestCase):
+    def test_every_built_sound_sits_at_its_level(self):
+        sounds = built_sounds()
+        self.assertGreater(sum(kind == "music" for _, kind in sounds), 1)
+        self.assertGreater(sum(kind == "voice" for _, kind in sounds), 6)
+        for name, kind in sounds:
+            with self.subTest(name, kind=kind):
+                mp3 = os.path.join(os.environ["RES"], name)
+                self.assertTrue(os.path.isfile(mp3), f"{name} was not built")
+                channels = int(subprocess.run(["soxi", "-c", mp3], capture_output=True, text=True, check=True).stdout)
+                raw = subprocess.run(["sox", mp3, "-t", "f32", "-"], capture_output=True, timeout=120, check=True).stdout
+                momentary, integrated, peak = reading(raw, channels)
+                level, target = (integrated, MUSIC_LUFS) if kind == "music" else (momentary, EFFECT_LUFS)
+                self.assertLessEqual(abs(level - target), LOUDNESS_TOLERANCE,
+                                     f"{name} ({kind}) reads {level:.1f} LUFS, its level is {target:.0f}")
+                self.assertLess(peak, -0.1, f"{name} peaks at {peak:.1f} dBFS")
 
 
 class BuiltSoundsTest(unittest.TestCase):
