@@ -1,8 +1,8 @@
 """Sounds: the synthesiser's loops are exact and click-free, the loudness meter reads known signals right,
 and every built sound decodes, sounds and sits at its place on the game's loudness scale.
 
-Environment: TUNESYNTH, SOUNDLEVEL, FIXTURES, RES (built tree), ASSETS (the source assets/), SCORE (the BgMusic
-score). The built-sound cases use sox (with its MP3 format) to decode, as a player would."""
+Environment: TUNESYNTH, SOUNDLEVEL, FIXTURES, RES (built tree), ASSETS (the source assets/, for the recipes
+and scores). The built-sound cases use sox (with its MP3 format) to decode, as a player would."""
 import array
 import glob
 import math
@@ -106,6 +106,8 @@ BUILT = {
     "tap button.mp3": (0.03, 0.3), "Other button.mp3": (0.1, 0.5),
     "particleSound1.mp3": (0.5, 1.0), "particleSound2.mp3": (0.5, 1.0), "particleSound3.mp3": (0.5, 1.0),
     "particleSound4.mp3": (0.5, 1.0), "Level_Complete_Done.mp3": (1.5, 2.6), "BgMusic.mp3": (20, 40),
+    # heard right through a mehndi level (a couple of minutes): long enough not to be noticed going round
+    "mehndiBgMusic.mp3": (60, 90),
 }
 
 
@@ -261,20 +263,25 @@ class BuiltSoundsTest(unittest.TestCase):
                 self.assertLess(max(abs(x) for x in s), 0.999, "clipped")
 
     def test_music_is_its_score_length_and_its_seam_is_quiet(self):
-        with open(os.environ["SCORE"]) as f:
-            score = f.read()
-        tempo = float(re.search(r"^tempo\s+(\S+)", score, re.M).group(1))
-        beats = int(re.search(r"^beats\s+(\S+)", score, re.M).group(1))
-        s = self.samples("BgMusic.mp3")
-        seconds = beats * 60 / tempo
-        self.assertGreaterEqual(len(s) / RATE, seconds - 0.001)
-        self.assertLess(len(s) / RATE, seconds + 0.1, "more than the encoder's padding was added")
-        whole = rms(s)
-        # Played as a loop the end runs into the start: both sides of that seam must be near silence.
-        tail, head = s[-int(0.03 * RATE):], s[:int(0.02 * RATE)]
-        self.assertLess(rms(tail), whole * 0.03)
-        self.assertLess(rms(head), whole * 0.1)
-        self.assertLess(max(abs(x) for x in tail + head), 0.05)
+        scores = sorted(glob.glob(os.path.join(os.environ["ASSETS"], "*", "*.mp3.score")))
+        self.assertIn("mehndiBgMusic.mp3.score", [os.path.basename(p) for p in scores])
+        for path in scores:
+            name = os.path.basename(path)[:-len(".score")]
+            with self.subTest(name):
+                with open(path) as f:
+                    score = f.read()
+                tempo = float(re.search(r"^tempo\s+(\S+)", score, re.M).group(1))
+                beats = int(re.search(r"^beats\s+(\S+)", score, re.M).group(1))
+                s = self.samples(name)
+                seconds = beats * 60 / tempo
+                self.assertGreaterEqual(len(s) / RATE, seconds - 0.001)
+                self.assertLess(len(s) / RATE, seconds + 0.1, "more than the encoder's padding was added")
+                whole = rms(s)
+                # Played as a loop the end runs into the start: both sides of that seam must be near silence.
+                tail, head = s[-int(0.03 * RATE):], s[:int(0.02 * RATE)]
+                self.assertLess(rms(tail), whole * 0.03)
+                self.assertLess(rms(head), whole * 0.1)
+                self.assertLess(max(abs(x) for x in tail + head), 0.05)
 
 
 if __name__ == "__main__":

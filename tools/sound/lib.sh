@@ -2,7 +2,9 @@
 # Every name is a file in the recipe's private work folder ($WORK); work files are 32-bit float so that
 # mixing never clips. A recipe ends with `finish`, `finish_loop` or `speak`, which write $WAV; make_sound.sh
 # then sets every sound to the game's one loudness scale (see LEVEL_* there), so a recipe says nothing
-# about how loud it is, only how it sounds.
+# about how loud it is, only how it sounds. Brown noise is high-passed at 40 Hz before anything else
+# ("synth 1 brownnoise highpass 40 highpass 40 sinc ..."): the band-pass alone leaves it a rumble under
+# 40 Hz that a phone cannot play but that takes up to 7 dB of the headroom.
 #
 #   note OUT SECONDS WAVE FREQ [EFFECT...]   one synthesised tone: quick attack, logarithmic ring-out.
 #                                            WAVE is a sox synth wave (sine square triangle sawtooth pluck);
