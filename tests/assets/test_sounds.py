@@ -209,6 +209,61 @@ class MeterTest(unittest.TestCase):
         self.assertAlmostEqual(reading(out)[0], -18.0, delta=0.1)
 
 
+class MakeSoundTest(unittest.TestCase):
+    """The sound build (tools/sound/make_sound.sh) levels whatever level a recipe leaves."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def make(self, name, text=None):
+        """Builds the recipe NAME (written from TEXT when given) with make_sound.sh: (its run, the MP3's path)."""
+        recipe = os.path.join(self.tmp.name, name)
+        if text is not None:
+            with open(recipe, "w") as f:
+                f.write(text)
+        out = os.path.join(self.tmp.name, "out", name[:name.index(".mp3") + 4])
+        r = subprocess.run(["bash", os.environ["MAKE_SOUND"], recipe, out, SOUNDLEVEL, TUNESYNTH],
+                           capture_output=True, text=True, timeout=120)
+        return r, out
+
+    def level_of(self, mp3):
+        channels = int(subprocess.run(["soxi", "-c", mp3], capture_output=True, text=True, check=True).stdout)
+        raw = subprocess.run(["sox", mp3, "-t", "f32", "-"], capture_output=True, timeout=60, check=True).stdout
+        return reading(raw, channels)
+
+    def test_quiet_and_loud_recipes_come_out_at_one_level(self):
+        cases = [
+            ("faint.mp3.sh", "note t.wav 0.5 sine 997 vol 0.01\nfinish t.wav\n"),
+            ("bright hiss.mp3.sh", 'sox -n "${WORKFMT[@]}" "$WORK/h.wav" synth 0.6 whitenoise gain -6 highpass 6000\n'
+                                   "finish h.wav\n"),
+            # a recipe still written with the peak it used to be normalised to
+            ("old style.mp3.sh", "note t.wav 0.5 sine 660\nfinish t.wav -3 lowpass 3000\n"),
+            ("loop.mp3.sh", "note t.wav 1.2 triangle 330\nfold_loop t.wav l.wav 1.0 0.2\nfinish_loop l.wav\n"),
+        ]
+        for name, text in cases:
+            with self.subTest(name):
+                r, out = self.make(name, text)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertAlmostEqual(self.level_of(out)[0], EFFECT_LUFS, delta=0.3)
+        self.assertIn("no longer the recipe's to set", self.make("old style.mp3.sh")[0].stderr)
+
+    def test_music_comes_out_under_the_effects(self):
+        with open(LOOP) as f:
+            r, out = self.make("loop.mp3.score", f.read())
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertAlmostEqual(self.level_of(out)[1], MUSIC_LUFS, delta=0.3)
+
+    def test_a_recipe_that_cannot_reach_the_level_fails_with_its_name_and_leaves_nothing(self):
+        r, out = self.make("bare click.mp3.sh", 'sox -n "${WORKFMT[@]}" "$WAV" synth 0.0005 square 1000 pad 0 0.5\n')
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("bare click.mp3.sh", r.stderr)
+        self.assertIn("cannot reach -18.0 LUFS", r.stderr)
+        self.assertFalse(os.path.exists(out))
+
+
 def built_sounds():
     """(folder/NAME.mp3, kind) for every sound recipe: 'music' for a score, 'voice' for a spoken line, else 'effect'."""
     sounds = []
