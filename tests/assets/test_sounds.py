@@ -176,6 +176,12 @@ class MeterTest(unittest.TestCase):
                 got, _, err = meter(raw, 1, *args)
                 self.assertEqual(got, status, err)
                 self.assertIn(message, err)
+        with self.subTest("stereo cut in the middle of a frame"):
+            raw = synth_f32(2, ["sine", "997", "gain", "-20"], 1.0)[:-4]
+            got, out, err = meter(raw, 2, "--to", "-18")
+            self.assertEqual(got, 0, err)
+            self.assertIn("part frame is left out", err)
+            self.assertEqual(len(out), len(raw) - 4)
 
     def test_levelling_reaches_the_target_under_the_ceiling(self):
         # A quiet noise burst with a hard click at its start: the click has to be limited for the burst to reach

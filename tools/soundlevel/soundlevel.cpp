@@ -150,9 +150,7 @@ std::vector<double> limiterGains(const std::vector<float>& samples, int rate, in
     for (size_t i = 0; i < frames; ++i) {
         sum += held[i];
         if (i >= ahead) sum -= held[i - ahead];
-        double window = double(std::min(i + 1, ahead));
-        // Before a full window the missing gains count as 1 would, which is never lower: take the held gain.
-        gains[i] = i + 1 >= ahead ? sum / window : std::min(held[i], sum / window);
+        gains[i] = sum / double(std::min(i + 1, ahead));  // the first few average what there is so far
     }
     return gains;
 }
@@ -257,7 +255,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soundlevel: error: reading %s failed\n", path.c_str());
         return 1;
     }
-    if (samples.size() < size_t(channels)) {
+    if (samples.size() % size_t(channels) != 0) {
+        std::fprintf(stderr, "soundlevel: warning: %s ends in the middle of a frame; the part frame is left out\n",
+                     path.c_str());
+        samples.resize(samples.size() - samples.size() % size_t(channels));
+    }
+    if (samples.empty()) {
         std::fprintf(stderr, "soundlevel: error: %s holds no samples\n", path.c_str());
         return 1;
     }
