@@ -82,7 +82,7 @@ encode_at() {  # encode_at LUFS: $WAV levelled to LUFS, encoded to $WORK/out.mp3
 
 heard_level() {  # the level of the encoded file, as a player decodes it
   local reading
-  reading=$(sox "$WORK/out.mp3" -t f32 - | "$SOUNDLEVEL" -r "$rate" -c "$channels")
+  reading=$(sox "$WORK/out.mp3" -t f32 - | "$SOUNDLEVEL" -r "$(soxi -r "$WORK/out.mp3")" -c "$channels")
   if [ "$by" = momentary ]; then echo "${reading%% *}"; else echo "$reading" | cut -d' ' -f2; fi
 }
 
