@@ -13,7 +13,12 @@
 #include "GameFixture.h"
 #include "app/Helpers.h"
 #include "engine/base/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/beauty/DecorationView.h"
+#include "scenes/beauty/MehndiView.h"
+#include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/ProposalView.h"
 
 namespace {
 
@@ -55,32 +60,62 @@ BandLook lookAtBand(const eng::Image& img, int edge, int outward) {
     return look;
 }
 
+// A scene opened by its level code, or a level's follow-up scene opened by its class.
 struct BandCase {
-    int code;
-    double wait;                  // seconds after the scene opens, once everything has slid in
-    bool sidesDrawn;              // the background is drawn with its side parts (not continued by its edge)
-    std::vector<float> panelRows; // layer y of panels and strips that must reach the frame's edges
+    const char* scene;
+    int code;                                    // 0 map, 50 names form, 100 menu, 1-20 a level; -1: `open`
+    std::unique_ptr<eng::Scene> (*open)();       // the follow-up scenes
+    double wait;                                 // seconds after the scene opens, once everything has slid in
+    bool sidesDrawn;                             // its background is drawn with side parts
+    std::vector<float> panelRows;                // layer y of panels and strips that must reach the frame's edges
 };
+
+void openCase(gametest::Game& g, const BandCase& c) {
+    if (c.code >= 0) {
+        g.start(c.code);
+        return;
+    }
+    isHandMehndi = true;
+    SelectedMehndi = 1;
+    eng::Director::instance().runWithScene(c.open());
+    g.step();
+}
 
 }  // namespace
 
 TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
     const BandCase cases[] = {
-        {100, 1.0, false, {}}, {0, 1.0, false, {}}, {50, 1.0, false, {}},
+        {"MainScreen", 100, nullptr, 1.0, false, {}},
+        {"LevelScreen", 0, nullptr, 1.0, false, {}},
+        {"NamePopup", 50, nullptr, 1.0, false, {}},
+        {"TeaMaking", 1, nullptr, 3.0, false, {}},
+        {"ProposalView", -1, &ProposalView::createScene, 1.0, false, {}},
+        {"RingView", 3, nullptr, 3.0, false, {}},
+        {"Angagement", -1, &Angagement::createScene, 1.0, false, {}},
+        {"HaldiView", 5, nullptr, 3.0, false, {}},
+        {"GroomSpa", 8, nullptr, 3.0, false, {}},
+        {"DressUp2", 9, nullptr, 3.0, false, {}},
+        {"FaceSpa", 10, nullptr, 3.0, false, {}},
+        {"MehndiSelection", 11, nullptr, 3.0, false, {}},
+        {"MehndiView", -1, &MehndiView::createScene, 3.0, false, {}},
+        {"DecorationView", -1, &DecorationView::createScene, 3.0, false, {}},
+        {"MakeUp", 13, nullptr, 3.0, false, {}},
+        {"DressUp", 14, nullptr, 3.0, false, {}},
     };
     for (const BandCase& c : cases) {
-        SCOPED_TRACE("level code " + std::to_string(c.code));
+        SCOPED_TRACE(c.scene);
         gametest::Game g(kFrameW, kFrameH);
         if (!g.h.hasGpu()) GTEST_SKIP() << "no GL context";
-        g.start(c.code);
+        openCase(g, c);
         g.seconds(c.wait);
+        ASSERT_EQ(g.scene(), c.scene);
         ASSERT_NEAR(sideBand(), 96, 0.01);
         eng::Image img = g.h.readFrame();
         for (int outward : {-1, +1}) {
             SCOPED_TRACE(outward < 0 ? "left band" : "right band");
             BandLook look = lookAtBand(img, outward < 0 ? kBand : kFrameW - kBand, outward);
             EXPECT_GT(look.brightness, 40) << "a black bar";
-            EXPECT_GT(look.mirrorDifference, 8) << "the band is the mirror image of the picture beside it";
+            EXPECT_GT(look.mirrorDifference, 12) << "the band is the mirror image of the picture beside it";
             if (c.sidesDrawn)
                 EXPECT_GT(look.rowsWithDetail, 0.4) << "the band is one stretched colour per row, not the room";
         }
