@@ -73,6 +73,7 @@ bool CommonClass::onTouchBegan(const eng::Touch& t) {
 }
 
 void CommonClass::leaveByButton(eng::Sprite* button, bool advancePage) {
+    leaving_ = true;
     auto& audio = eng::AudioEngine::get();
     audio.stopEffect(onSound);
     if (button == levelButton) {
@@ -99,6 +100,7 @@ void CommonClass::onTouchEnded(const eng::Touch& t) { touchPoint = convertToNode
 void CommonClass::onKeyReleased(eng::KeyCode k) { game::handleBackKey(k, parent(), [this] { LevelClicked(); }); }
 
 void CommonClass::LevelClicked() {
+    leaving_ = true;
     auto& audio = eng::AudioEngine::get();
     audio.stopEffect(onSound);
     audio.stopAllEffects();

@@ -18,6 +18,9 @@ public:
     void playRepetSound(const char* name, float t);
     void LevelClicked();
     void keybackOn();
+    // True once a way out of the level has been taken (the map opens next); a scene's own timed
+    // hand-over must then give way.
+    bool leaving() const { return leaving_; }
 
     bool onTouchBegan(const eng::Touch& t);
     void onTouchMoved(const eng::Touch& t);
@@ -32,6 +35,7 @@ public:
     eng::Vec2 touchPoint;
 
 private:
+    bool leaving_ = false;
     void leaveByButton(eng::Sprite* button, bool advancePage);
     bool popupOpen() const;
 };

@@ -28,7 +28,9 @@ constexpr float kLiquidRiseSeconds = 2, kLiquidRise = 20, kLiquidRiseJump = 15;
 constexpr float kHandOverDelay = 1;
 constexpr float kFrameSeconds = 0.1f;
 constexpr eng::Vec2 kBurstAt{190, 350};
-constexpr eng::Rect kPotArea{95, 325, 190, 70};
+// Over the pot, as the player sees it: across its opening, from low over its body up to a held jug whose
+// foot rests on the rim (the pot stands at (155, 367), its rim's middle at y 400).
+constexpr eng::Rect kPotArea{50, 325, 235, 165};
 constexpr eng::Rect kOvenArea{550, 260, 160, 70};
 
 const game::ArmedScript::Marks kSwitchMarks{game::kMarker, game::kArmed};  // armed at 254, rests at 255
@@ -402,7 +404,9 @@ void TeaMaking::ovenExit() {
 void TeaMaking::teaDone() {
     potContent->stopAllActions();
     potContent->setTexture("TMPot6.png");
-    runAction(eng::Sequence::create(eng::DelayTime::create(kHandOverDelay), eng::CallFunc::create([] {
+    runAction(eng::Sequence::create(eng::DelayTime::create(kHandOverDelay), eng::CallFunc::create([this] {
+        // A player who has just pressed the level button is on the way to the map: no proposal now.
+        if (hud->leaving()) return;
         eng::Director::instance().replaceScene(ProposalView::createScene(), 0);
     })));
 }

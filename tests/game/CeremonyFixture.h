@@ -17,6 +17,7 @@ struct Ceremony : scenetest::SceneRun<Scene> {
     // `gpu` false: the null device (the level's logic only, much faster).
     explicit Ceremony(int level, int w = 768, int h = 1024, bool gpu = false) : Run(w, h, gpu) {
         ViewNo = level;
+        isSplashScreen = false;  // reached from the map, as in a game: the next interlude is a plain one
         Run::open(Scene::createScene());
         note();
     }

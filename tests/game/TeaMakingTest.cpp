@@ -28,6 +28,16 @@ void tapControl(Tea& t, int control) { t.tap(t.view->script().node(control)->pos
 // Carries a tool from its shelf to where the finger ends and lets go.
 void carry(Tea& t, int tool, eng::Vec2 finger) { t.drag(home(tool), {home(tool) + eng::Vec2{0, -20}, finger}); }
 
+// A tap on a node's centre through the real input path, as a finger on the screen would give it.
+void tapOnScreen(Tea& t, eng::Node* n) {
+    eng::Size s = n->contentSize();
+    eng::Vec2 at = n->convertToWorldSpace({s.width / 2, s.height / 2});
+    t.g.h.touchDown(at);
+    t.step();
+    t.g.h.touchUp(at);
+    t.step();
+}
+
 // The routine in its one order, up to the gas going off: the control each step needs, the tool (0: a
 // switch), where the finger ends and how long the step then works.
 struct Step {
@@ -169,9 +179,12 @@ TEST(TeaMaking, AToolOverTheWrongTargetDoesNothingAndFliesHomeWhenLetGo) {
 TEST(TeaMaking, TheDropIsTestedOnTheHeldCopyAndOnlyWhileTheFingerMoves) {
     Tea t(1);
     t.view->ShowHint(3);  // tool 1 armed
-    // The finger in the pot's area holds the copy 50 above it, outside: nothing.
+    // The finger at the top of the pot's area holds the copy 50 above it, outside: nothing.
+    eng::Rect pot = TeaMaking::potArea();
+    eng::Vec2 fingerAtTop{pot.midX(), pot.maxY() - 10};
+    ASSERT_TRUE(pot.containsPoint(fingerAtTop));
     t.down(home(1));
-    t.move({190, 360});
+    t.move(fingerAtTop);
     EXPECT_EQ(t.view->activeTool, 1);
     EXPECT_FALSE(t.view->useSprites[1]->isVisible());
     // Lifting the finger where the copy would be over the pot ends the drag without a drop.
@@ -187,6 +200,41 @@ TEST(TeaMaking, TheDropIsTestedOnTheHeldCopyAndOnlyWhileTheFingerMoves) {
     EXPECT_EQ(t.view->activeTool, TeaMaking::kNoTool);
     EXPECT_EQ(t.view->heldTools[1]->position(), game::kParkPosition);
     t.up(kPotFinger);
+}
+
+// Where the held jug pours: wherever it looks to be over the pot, its foot on the rim included, and
+// nowhere beside, above or below it. Points are given from the pot's rim as drawn.
+TEST(TeaMaking, TheJugPoursWhereverItIsHeldOverThePot) {
+    struct Case {
+        const char* what;
+        eng::Vec2 fromRim;  // where the held copy's centre is, from the middle of the rim
+        bool pours;
+    };
+    constexpr float kJugHalfHeight = 65;  // the held jug's foot is this far below its centre
+    const Case cases[] = {
+        {"its foot resting on the middle of the rim", {0, kJugHalfHeight}, true},
+        {"its foot on the rim's left part", {-70, kJugHalfHeight - 10}, true},
+        {"leaning in from the right over the rim", {95, 30}, true},
+        {"low in front of the pot's body", {90, -70}, true},
+        {"well above the pot", {0, kJugHalfHeight + 70}, false},
+        {"beside the pot on the counter", {200, 0}, false},
+        {"left of the pot", {-150, 20}, false},
+        {"below the pot, at the stove", {0, -130}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tea t(1);
+        t.view->ShowHint(3);  // the water jug armed
+        eng::Rect pot = t.view->potFront->boundingBox();
+        eng::Vec2 rim{pot.midX(), pot.maxY() - 37};  // the rim ellipse's centre, 37 below the picture's top
+        eng::Vec2 finger = rim + c.fromRim - TeaMaking::kHeldOffset;
+        t.down(home(1));
+        t.move(finger + eng::Vec2{4, 0});
+        t.move(finger);
+        EXPECT_EQ(t.view->useSprites[1]->isVisible(), c.pours);
+        EXPECT_EQ(t.view->activeTool, c.pours ? TeaMaking::kNoTool : 1);
+        t.up(finger);
+    }
 }
 
 TEST(TeaMaking, TheLiquidRisesWithTheMilkBoilsAfterTheLeavesAndStopsWhenTheGasGoesOff) {
@@ -267,5 +315,42 @@ TEST(TeaMaking, ShortScreensMoveThePictureDownAndTheHudUp) {
                                        std::pair{t.view->hud->nextButton, fresh->nextButton},
                                        std::pair{t.view->hud->strip, fresh->strip}})
             EXPECT_FLOAT_EQ(moved->position().y, original->position().y + shift);
+    }
+}
+
+// The tea hand-over: the player who presses the level button during the last second before the
+// proposal asked for the map and gets it, however close to the hand-over the tap comes; without a tap
+// the proposal opens.
+TEST(TeaMaking, TheLevelButtonPressedDuringTheWaitBeforeTheProposalOpensTheMapInstead) {
+    struct Case {
+        const char* what;
+        double tapAfter;  // seconds into the wait that follows the tea's last sink; < 0: no tap
+        std::vector<std::string> scenes;
+    };
+    const std::vector<std::string> toTheMap{"TeaMaking", "Loading", "LevelScreen"};
+    const Case cases[] = {
+        {"early in the wait", 0.2, toTheMap},
+        {"0.4 s before the hand-over", 0.6, toTheMap},
+        {"in the wait's last moments", 0.9, toTheMap},
+        {"just before the hand-over", 0.98, toTheMap},
+        {"no tap", -1, {"TeaMaking", "ProposalView"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tea t(1);
+        playSteps(t, kStepsBeforeGasOff);
+        tapControl(t, TeaMaking::kGasControl);
+        // The wait begins when the liquid has sunk and shows the finished tea.
+        for (int f = 0; f < 60 * 3 && t.view->potContent->fileName() != "TMPot6.png"; ++f) t.step();
+        ASSERT_EQ(t.view->potContent->fileName(), "TMPot6.png");
+        if (c.tapAfter >= 0) {
+            t.seconds(c.tapAfter);
+            ASSERT_EQ(t.scenes.back(), "TeaMaking");
+            tapOnScreen(t, t.view->hud->levelButton);
+        }
+        for (int f = 0; f < 60 * 8 && t.scenes.back() != "LevelScreen" && t.scenes.back() != "ProposalView"; ++f)
+            t.step();
+        t.seconds(1.5);  // long enough for a late hand-over to show itself
+        EXPECT_EQ(t.scenes, c.scenes);
     }
 }
