@@ -29,13 +29,19 @@ def g(*parts):
     return '<g>' + ''.join(parts) + '</g>'
 
 
+# She sits: the lehenga falls from her lap to the floor in front of the sofa, where the sofa's own feet
+# stand, so the whole hem stays behind the low table (its apron ends 73 above her root) on every scale.
+HEM = -96       # the skirt's lower edge, S y
+BAND = HEM - 40  # the top of the border band
+
+
 def lehenga():
-    skirt = ('M-18,-307 L48,-307 C62,-292 78,-258 82,-228 C90,-160 98,-82 104,-14 '
-             'C70,-4 -40,-4 -74,-14 C-68,-82 -60,-160 -52,-228 C-48,-258 -32,-292 -18,-307 Z')
+    skirt = (f'M-18,-307 L48,-307 C62,-292 78,-258 82,-228 C88,-186 94,-146 98,{HEM - 8} '
+             f'C66,{HEM} -36,{HEM} -68,{HEM - 8} C-62,-146 -58,-186 -52,-228 C-48,-258 -32,-292 -18,-307 Z')
     dots = ''.join(f'<circle cx="{x + (11 if (y // 34) % 2 else 0)}" cy="{y}" r="2.4" fill="{LG}"/>'
-                   for y in range(-290, -60, 34) for x in range(-80, 115, 22))
-    folds = ''.join(f'<path d="M{a},-222 Q{b},-130 {c},-50" fill="none" stroke="{LG}" stroke-width="{SW_FINE}" opacity="0.55"/>'
-                    for a, b, c in ((-26, -32, -40), (6, 4, 2), (36, 40, 46), (60, 70, 80)))
+                   for y in range(-290, BAND, 34) for x in range(-80, 115, 22))
+    folds = ''.join(f'<path d="M{a},-222 Q{b},-180 {c},{BAND + 4}" fill="none" stroke="{LG}" stroke-width="{SW_FINE}" opacity="0.55"/>'
+                    for a, b, c in ((-26, -32, -38), (6, 4, 2), (36, 40, 44), (60, 70, 78)))
     return g(
         f'<clipPath id="lehenga-clip"><path d="{skirt}"/></clipPath>',
         f'<path d="{skirt}" fill="{RED}"/>',
@@ -44,12 +50,12 @@ def lehenga():
         f'<path d="M-60,-224 Q15,-250 90,-224 L90,-212 Q15,-236 -60,-212 Z" fill="{OUT}" opacity="0.22"/>',
         f'<path d="M-60,-226 Q15,-252 90,-226" fill="none" stroke="{LG}" stroke-width="{SW_FINE}" opacity="0.7"/>',
         # border band with a dotted stitch
-        f'<path d="M-90,-46 Q15,-58 120,-46 L120,10 L-90,10 Z" fill="{GOLD}"/>',
-        f'<path d="M-90,-46 Q15,-58 120,-46" fill="none" stroke="{OUT}" stroke-width="{SW_IN}"/>',
-        f'<path d="M-90,-35 Q15,-46 120,-35" fill="none" stroke="{P["maroon"]}" stroke-width="{SW_FINE}" stroke-dasharray="2 5" stroke-linecap="round"/>',
-        ''.join(f'<circle cx="{x}" cy="-22" r="3" fill="{P["red"]}" stroke="{OUT}" stroke-width="1.2"/>' for x in range(-64, 100, 16)),
+        f'<path d="M-90,{BAND} Q15,{BAND - 12} 120,{BAND} L120,{HEM + 10} L-90,{HEM + 10} Z" fill="{GOLD}"/>',
+        f'<path d="M-90,{BAND} Q15,{BAND - 12} 120,{BAND}" fill="none" stroke="{OUT}" stroke-width="{SW_IN}"/>',
+        f'<path d="M-90,{BAND + 11} Q15,{BAND} 120,{BAND + 11}" fill="none" stroke="{P["maroon"]}" stroke-width="{SW_FINE}" stroke-dasharray="2 5" stroke-linecap="round"/>',
+        ''.join(f'<circle cx="{x}" cy="{BAND + 24}" r="3" fill="{P["red"]}" stroke="{OUT}" stroke-width="1.2"/>' for x in range(-64, 100, 16)),
         # below the knees the skirt falls into the low table's shade
-        '<rect x="-90" y="-200" width="210" height="210" fill="url(#lehengaShade)"/>',
+        f'<rect x="-90" y="-200" width="210" height="{HEM + 210}" fill="url(#lehengaShade)"/>',
         '</g>',
         f'<path d="{skirt}" fill="none" {o}/>')
 
@@ -57,7 +63,7 @@ def lehenga():
 def feet():
     def shoe(x, flip):
         s = -1 if flip else 1
-        return (f'<g transform="translate({x},-7) scale({s * 1.15},1.15)">'
+        return (f'<g transform="translate({x},{HEM + 7}) scale({s * 1.15},1.15)">'
                 f'<path d="M-11,5 C-13,-4 -4,-10 6,-8 C12,-7 16,-3 17,2 C17,5 12,6 8,5 Z" fill="{GOLD}" {o}/>'
                 f'<circle cx="3" cy="-3" r="2.5" fill="{P["red"]}" stroke="{OUT}" stroke-width="1.2"/></g>')
     return g(shoe(-10, True), shoe(40, False))
