@@ -159,10 +159,9 @@ void TeaMaking::addKitchen() {
     createSprite(this, "TMcupboard.png", kCupboardAt);
     eng::Sprite* panel = createSprite(this, "TMPanel.png", kPanelCreatedAt);
     panel->setPosition(kWindowWidth / 2, kPanelTop);
+    // Hung from its top edge; the picture itself runs to the frame's edges on every shape (wide frames'
+    // side bands, the tallest phones' bottom), so nothing of it needs stretching.
     panel->setAnchorPoint({0.5f, 1});
-    // Taller than the picture (its plain bottom rows stretch) so the counter reaches the bottom edge.
-    eng::Size s = panel->contentSize();
-    panel->setTextureRect({0, 0, s.width, s.height + 2 * iDiffY});
 
     oven = createSprite(this, "TMOven.png", kOvenAt);
     ovenToast = createSprite(this, "TMOvenTost1.png", kToastAt);
