@@ -157,11 +157,11 @@ bool TeaMaking::init() {
 void TeaMaking::addKitchen() {
     addBackground("TMBg.jpg");
     createSprite(this, "TMcupboard.png", kCupboardAt);
-    eng::Sprite* panel = createSprite(this, "TMPanel.png", kPanelCreatedAt);
-    panel->setPosition(kWindowWidth / 2, kPanelTop);
+    counter = createSprite(this, "TMPanel.png", kPanelCreatedAt);
+    counter->setPosition(kWindowWidth / 2, kPanelTop);
     // Hung from its top edge; the picture itself runs to the frame's edges on every shape (wide frames'
     // side bands, the tallest phones' bottom), so nothing of it needs stretching.
-    panel->setAnchorPoint({0.5f, 1});
+    counter->setAnchorPoint({0.5f, 1});
 
     oven = createSprite(this, "TMOven.png", kOvenAt);
     ovenToast = createSprite(this, "TMOvenTost1.png", kToastAt);

@@ -50,6 +50,7 @@ public:
 
     // Scene fields: non-owning references into this layer's tree (tool arrays are indexed 1..6).
     CommonClass* hud = nullptr;
+    eng::Sprite* counter = nullptr;  // "TMPanel.png", the worktop and cupboards under the stove and the oven
     eng::Sprite* oven = nullptr;
     eng::Sprite* ovenToast = nullptr;
     eng::Sprite* ovenSwitch = nullptr;

@@ -39,3 +39,26 @@ TEST(ProposalView, TheFiguresKeepScaleOneOnTallScreensAndShrinkOnShortOnes) {
         EXPECT_FLOAT_EQ(p.view->groom->scaleX(), c.scale) << c.w << "x" << c.h;
     }
 }
+
+// The room fills every frame shape: up to the ceiling of the tallest phone and past the curtains on wide
+// frames: the picture drawn for that shape covers the frame by itself (a continuation of its edge columns
+// would not count in its box).
+TEST(ProposalView, TheRoomFillsEveryFrameShape) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{768, 1024}, Case{1080, 1920}, Case{1080, 2340}, Case{1200, 1280}, Case{1280, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Proposal p(1, c.w, c.h);
+        eng::Vec2 bottomLeft = p.view->convertToNodeSpace({0, 0});
+        eng::Vec2 topRight = p.view->convertToNodeSpace({768, 1024});
+        // Until the zoom begins the picture's layer stands unscaled at the scene layer's origin.
+        ASSERT_EQ(p.view->contentLayer->position(), (eng::Vec2{0, 0}));
+        ASSERT_FLOAT_EQ(p.view->contentLayer->scaleX(), 1);
+        eng::Rect room = p.view->background->boundingBox();
+        EXPECT_LE(room.minX(), bottomLeft.x + 0.5f);
+        EXPECT_GE(room.maxX(), topRight.x - 0.5f);
+        EXPECT_LE(room.minY(), bottomLeft.y + 0.5f);
+        EXPECT_GE(room.maxY(), topRight.y - 0.5f);
+    }
+}

@@ -85,13 +85,13 @@ void openCase(gametest::Game& g, const BandCase& c) {
 
 TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
     const BandCase cases[] = {
-        {"MainScreen", 100, nullptr, 1.0, false, {}},
-        {"LevelScreen", 0, nullptr, 1.0, false, {}},
-        {"NamePopup", 50, nullptr, 1.0, false, {}},
-        {"TeaMaking", 1, nullptr, 3.0, false, {}},
-        {"ProposalView", -1, &ProposalView::createScene, 1.0, false, {}},
+        {"MainScreen", 100, nullptr, 1.0, true, {}},
+        {"LevelScreen", 0, nullptr, 1.0, true, {}},
+        {"NamePopup", 50, nullptr, 1.0, true, {}},
+        {"TeaMaking", 1, nullptr, 3.0, true, {}},
+        {"ProposalView", -1, &ProposalView::createScene, 1.0, true, {}},
         {"RingView", 3, nullptr, 3.0, false, {}},
-        {"Angagement", -1, &Angagement::createScene, 1.0, false, {}},
+        {"Angagement", -1, &Angagement::createScene, 1.0, true, {}},
         {"HaldiView", 5, nullptr, 3.0, false, {}},
         {"GroomSpa", 8, nullptr, 3.0, false, {}},
         {"DressUp2", 9, nullptr, 3.0, false, {}},

@@ -354,3 +354,29 @@ TEST(TeaMaking, TheLevelButtonPressedDuringTheWaitBeforeTheProposalOpensTheMapIn
         EXPECT_EQ(t.scenes, c.scenes);
     }
 }
+
+// Every frame shape sees the kitchen to its edges: the wall behind and the counter, down to the bottom of
+// the tallest phone and out into a wide frame's side bands; the tray that slides in at the end waits
+// beyond the frame, so no band shows it before it comes.
+TEST(TeaMaking, TheKitchenFillsEveryFrameShapeAndTheTrayWaitsBeyondIt) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{768, 1024}, Case{1080, 1920}, Case{1080, 2340}, Case{1200, 1280}, Case{1280, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Tea t(1, c.w, c.h);
+        // The frame's corners in the layer's space.
+        eng::Vec2 bottomLeft = t.view->convertToNodeSpace({0, 0});
+        eng::Vec2 topRight = t.view->convertToNodeSpace({768, 1024});
+        eng::Rect wall = t.view->background->boundingBox();
+        EXPECT_LE(wall.minX(), bottomLeft.x + 0.5f);
+        EXPECT_GE(wall.maxX(), topRight.x - 0.5f);
+        EXPECT_LE(wall.minY(), bottomLeft.y + 0.5f);
+        EXPECT_GE(wall.maxY(), topRight.y - 0.5f);
+        eng::Rect counter = t.view->counter->boundingBox();
+        EXPECT_LE(counter.minX(), bottomLeft.x + 0.5f) << "the counter stops short of the left edge";
+        EXPECT_GE(counter.maxX(), topRight.x - 0.5f) << "the counter stops short of the right edge";
+        EXPECT_LE(counter.minY(), bottomLeft.y + 0.5f) << "the counter ends above the bottom edge";
+        EXPECT_GT(t.view->trayIn->boundingBox().minX(), topRight.x) << "the tray shows before it slides in";
+    }
+}
