@@ -16,7 +16,8 @@ struct Figure {
     const char* second;
     float every;  // seconds between queuing the two clips again
 };
-const Figure kBride{"PraposalGirl.json", "PraposalGirl.atlas", {176, 167}, "1", "2", 3.0f};
+// Each figure's origin is on the floor between its feet, just in front of the sofa.
+const Figure kBride{"PraposalGirl.json", "PraposalGirl.atlas", {176, 251}, "1", "2", 3.0f};
 const Figure kGroom{"PraposalBoy.json", "PraposalBoy.atlas", {558, 268}, "1", "animation2", 4.0f};
 
 struct Prop {

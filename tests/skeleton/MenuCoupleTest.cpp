@@ -31,7 +31,7 @@ struct MenuFigure {
 };
 
 const MenuFigure kFigures[] = {
-    {"PraposalGirl", "1", "2", 3.0f, {176, 167}, {20, 26}},
+    {"PraposalGirl", "1", "2", 3.0f, {176, 251}, {20, 26}},
     {"PraposalBoy", "1", "animation2", 4.0f, {558, 268}, {28, -16}},
 };
 

@@ -46,7 +46,7 @@ struct Figure {
 };
 // The couple as the main menu seats them, with the props in front of and behind them.
 const Figure kFigures[] = {
-    {"PraposalGirl", "1", "2", {176, 167}},
+    {"PraposalGirl", "1", "2", {176, 251}},
     {"PraposalBoy", "1", "animation2", {558, 268}},
 };
 struct Prop {

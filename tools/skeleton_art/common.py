@@ -143,6 +143,9 @@ class Figure:
         self.bones = []   # (name, parent, F position in figure space)
         self.slots = []   # dict(name, bone, attachment, color, attachments: {name: svg})
         self.animations = {}
+        # F units the drawing is moved up in the figure's space, so that its origin lies on the floor
+        # between the feet (parts are drawn in S coordinates about a body origin of the drawer's choosing)
+        self.raise_by = 0
 
     def bone(self, name, parent, F):
         self.bones.append((name, parent, F))
@@ -242,7 +245,7 @@ def write_figure(fig, outdir, work, page_w=512):
             P = fig.bone_pos(p)
             b['x'], b['y'] = round(F[0] - P[0], 2), round(F[1] - P[1], 2)
         else:
-            b['x'], b['y'] = round(F[0], 2), round(F[1], 2)
+            b['x'], b['y'] = round(F[0], 2), round(F[1] + fig.raise_by, 2)
         bones.append(b)
     slots, atts = [], {}
     for s in fig.slots:

@@ -30,9 +30,11 @@ def g(*parts):
 
 
 # She sits: the lehenga falls from her lap to the floor in front of the sofa, where the sofa's own feet
-# stand, so the whole hem stays behind the low table (its apron ends 73 above her root) on every scale.
-HEM = -96       # the skirt's lower edge, S y
+# stand, so the whole hem stays behind the low table on every scale. The parts are drawn about a body
+# origin below the floor; the figure is raised by as much, so its origin is on the floor under her soles.
+HEM = -96        # the skirt's lower edge, S y
 BAND = HEM - 40  # the top of the border band
+SOLES = HEM + 12  # the shoes peep out under the hem and stand here
 
 
 def lehenga():
@@ -266,6 +268,7 @@ def build():
     shade = ('<linearGradient id="lehengaShade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3B1F1A" stop-opacity="0"/>'
              '<stop offset="0.45" stop-color="#3B1F1A" stop-opacity="0.25"/><stop offset="1" stop-color="#3B1F1A" stop-opacity="0.5"/></linearGradient>')
     fig = Figure('PraposalGirl', GRADIENTS + shade)
+    fig.raise_by = SOLES
     F = S2F
     fig.bone('root', None, (0, 0))
     fig.bone('hips', 'root', (CX, 285))
