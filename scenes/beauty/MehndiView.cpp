@@ -202,7 +202,7 @@ void MehndiView::onTouchMoved(const eng::Touch& t) {
 void MehndiView::onTouchEnded(const eng::Touch& t) {
     toLayer(t);
     if (activeTool == kNoTool) return;
-    stopLoopingSound();
+    stopToolSound();
     int tool = activeTool;
     activeTool = kNoTool;
     touchStop(kReleaseLockSeconds);
@@ -279,10 +279,7 @@ void MehndiView::bursts() {
     particleSound();
 }
 
-void MehndiView::stopLoopingSound() {
-    if (onSound) eng::AudioEngine::get().stopEffect(onSound);
-    onSound = 0;
-}
+void MehndiView::stopToolSound() { eng::AudioEngine::get().stopEffect(onSound); }
 
 void MehndiView::putBack(int tool, float seconds, int next) {
     activeTool = kNoTool;
@@ -305,7 +302,7 @@ void MehndiView::coneDone() {
 }
 
 void MehndiView::rubDone() {
-    stopLoopingSound();
+    stopToolSound();
     rubCount = kRubDone;
     bursts();
     putBack(kRub, kStepReturnSeconds, kShower);
@@ -315,7 +312,7 @@ void MehndiView::showerDone() {
     coverage.probe->setScale(kTowelProbeScale);
     dropsLeft = static_cast<int>(dropSprites.size());
     for (eng::Sprite* drop : dropSprites) drop->setOpacity(255);
-    stopLoopingSound();
+    stopToolSound();
     redDesignSprite->setOpacity(255);
     designSprite->setOpacity(0);
     bursts();
@@ -330,7 +327,7 @@ void MehndiView::showerDone() {
 }
 
 void MehndiView::towelDone() {
-    stopLoopingSound();
+    stopToolSound();
     tools.dim(kTowel);
     dropsLeft = 0;
     for (eng::Sprite* drop : dropSprites) drop->setOpacity(0);

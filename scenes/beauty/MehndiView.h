@@ -57,7 +57,6 @@ public:
     int dropsLeft = 0;
     int rubCount = 0;
     int activeTool = kNoTool;
-    unsigned onSound = 0;  // the looping shower sound
     // The canvas (maskCanvas), the probe, the check points (tracePoints) and lastPoint.
     game::BrushCoverage coverage;
     game::ToolPanel tools;  // panel icons and held tools by tool number
@@ -82,7 +81,8 @@ private:
     // A finished step: the listener is off while the held tool flies home over `seconds`; then its icon
     // is dimmed, `next` (if any) is armed, and the listener comes back a moment later.
     void putBack(int tool, float seconds, int next);
-    void stopLoopingSound();
+    // The tool's sound (the shower's loop or the last throttled rub, trace or towel sound) in onSound.
+    void stopToolSound();
     bool inWorkArea(eng::Vec2 p) const;
 
     const MehndiBody* body_ = nullptr;

@@ -3,11 +3,15 @@
 // kept across put-down and pick-up; nothing counted outside the work areas; the foot's toe part never
 // stained), the ornaments' categories (four for the hand, three for the feet; a category counts once),
 // and both levels played from their first scene to the level map by their scripts.
+#include <algorithm>
 #include <string>
 
 #include "SceneTestKit.h"
 #include "app/CommonClass.h"
 #include "app/GameState.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Image.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "scenes/beauty/DecorationView.h"
@@ -278,6 +282,135 @@ TEST(MehndiView, MovesWithNoDesignChangeNothing) {
     pick(run, v, MehndiView::kCone);
     for (eng::Vec2 p : {eng::Vec2{204, 622}, eng::Vec2{240, 670}, eng::Vec2{300, 700}}) run.move(p);
     EXPECT_EQ(v->coverage.tracePoints.size(), 33u);
+}
+
+// ------------------------------------------------------------------ where the tools count
+
+namespace {
+
+struct Region {
+    float x0, x1, y0, y1;
+    bool holds(eng::Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+// The most opaque pixel of a body picture (placed with its centre at `at`) within `reach` of a design point;
+// 0 off the picture. A point counts as on the skin when the skin lies within a few units of it, as the
+// hand's thumb-side check point and its first drop do, between the fingers' edges.
+int skinAlpha(const eng::Image& picture, eng::Vec2 at, eng::Vec2 p, int reach = 8) {
+    int cx = static_cast<int>(p.x - (at.x - picture.width / 2.0f));
+    int cy = static_cast<int>((at.y + picture.height / 2.0f) - p.y);
+    int best = 0;
+    for (int y = cy - reach; y <= cy + reach; ++y)
+        for (int x = cx - reach; x <= cx + reach; ++x)
+            if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) best = std::max<int>(best, picture.pixel(x, y)[3]);
+    return best;
+}
+
+}  // namespace
+
+TEST(MehndiBody, EveryDropAndCheckPointLiesInItsRegionAndOnTheSkin) {
+    struct Case {
+        const char* name;
+        const MehndiBody& body;
+        size_t drops;
+        Region dropRegion;
+        size_t points;
+        Region pointRegion;
+    } cases[] = {
+        {"hand", handMehndi(), 26, {184, 575, 331, 922}, 33, {174, 588, 268, 906}},
+        {"feet", footMehndi(), 51, {146, 606, 325, 906}, 68, {129, 629, 223, 926}},
+    };
+    scenetest::SceneRun<MehndiView> run(768, 1024, kNoPixels);  // the resource folders
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picture = eng::loadImageFile(eng::FileUtils::instance().fullPath(c.body.body.file));
+        ASSERT_TRUE(picture.has_value()) << c.body.body.file;
+        EXPECT_EQ(c.body.dropPositions.size(), c.drops);
+        EXPECT_EQ(c.body.tracePoints.size(), c.points);
+        for (eng::Vec2 p : c.body.dropPositions) {
+            EXPECT_TRUE(c.dropRegion.holds(p)) << "drop (" << p.x << ", " << p.y << ")";
+            EXPECT_GT(skinAlpha(*picture, c.body.body.at, p), 200) << "drop (" << p.x << ", " << p.y << ") off the skin";
+        }
+        for (eng::Vec2 p : c.body.tracePoints) {
+            EXPECT_TRUE(c.pointRegion.holds(p)) << "check point (" << p.x << ", " << p.y << ")";
+            EXPECT_GT(skinAlpha(*picture, c.body.body.at, p), 200) << "check point (" << p.x << ", " << p.y << ") off the skin";
+        }
+    }
+}
+
+// ------------------------------------------------------------------ tool sounds
+
+namespace {
+
+// The id of the last start of `sound`, 0 if it never played.
+unsigned lastPlayOf(const std::string& sound) {
+    const auto& calls = eng::AudioEngine::get().recentCalls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->name == sound && it->started) return it->id;
+    return 0;
+}
+
+bool playing(unsigned id) { return id != 0 && eng::AudioEngine::get().isEffectPlaying(id); }
+
+// Runs the shower step to its end, so that the towel is armed on the panel.
+template <class Run>
+void showerToTheEnd(Run& run, MehndiView* v) {
+    v->tools.panelSprite(MehndiView::kCone)->setOpacity(150);
+    v->tools.panelSprite(MehndiView::kShower)->setOpacity(255);
+    pick(run, v, MehndiView::kShower);
+    for (int i = 0; i < 200 && v->activeTool == MehndiView::kShower; ++i)
+        run.move(eng::Vec2{300.f + (i % 2), 600} + eng::Vec2{135, 0});
+    run.up({400, 600});
+    run.seconds(1.5);
+}
+
+}  // namespace
+
+TEST(MehndiView, AToolsSoundStopsOnReleaseAndAtTheEndOfItsStep) {
+    // For each tool: the finger offset that puts its hit box on a point, and whether its test below
+    // runs the step to its end (the cone's end keeps the last trace sound, as its step asks nothing).
+    struct Case {
+        int tool;
+        const char* sound;
+        eng::Vec2 finger;
+        bool toTheEnd;
+    } cases[] = {
+        {MehndiView::kCone, "Mask Spread.mp3", {30, 70}, false},
+        {MehndiView::kRub, "MaskSfx.mp3", {0, -40}, true},
+        {MehndiView::kShower, "Shower.mp3", {135, 0}, true},
+        {MehndiView::kTowel, "towel rub.mp3", {0, -90}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        Mehndi<MehndiView> run(true, 1);
+        MehndiView* v = run.layer;
+        const auto& drops = v->body().dropPositions;
+        if (c.tool == MehndiView::kTowel) {
+            showerToTheEnd(run, v);
+        } else if (c.tool != MehndiView::kCone) {
+            v->tools.panelSprite(MehndiView::kCone)->setOpacity(150);
+            v->tools.panelSprite(c.tool)->setOpacity(255);
+        }
+        pick(run, v, c.tool);
+        for (size_t i = 0; i < 3; ++i) run.move(drops[i] + c.finger);
+        unsigned sound = lastPlayOf(c.sound);
+        ASSERT_TRUE(playing(sound)) << "heard while the tool works";
+        ASSERT_EQ(onSound, sound);
+        run.up(drops[2] + c.finger);
+        EXPECT_FALSE(playing(sound)) << "stopped on release";
+        if (!c.toTheEnd) continue;
+
+        run.seconds(0.5);
+        pick(run, v, c.tool);
+        // Over the drops until the step ends; each move is one frame, so the throttled sounds start
+        // again and again along the way.
+        for (int i = 0; i < 2000 && v->activeTool == c.tool; ++i)
+            run.move(drops[(i / 2) % drops.size()] + c.finger + eng::Vec2{static_cast<float>(i % 2), 0});
+        ASSERT_EQ(v->activeTool, MehndiView::kNoTool) << "the step ended";
+        sound = lastPlayOf(c.sound);
+        EXPECT_NE(sound, 0u);
+        EXPECT_FALSE(playing(sound)) << "stopped at the end of the step";
+    }
 }
 
 // ------------------------------------------------------------------ ornaments
