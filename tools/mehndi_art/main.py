@@ -110,61 +110,188 @@ def hand_picture(shadow=False):
     return placed(box, body, defs, 'the bride\'s hand')
 
 
-# The feet seen from above, toes to the bottom, big toes inside (centre of the picture (378, 627)).
+# The feet seen from above, toes to the bottom, big toes inside (centre of the picture (378, 627)). The left
+# foot is written out; the right one is its mirror about x = 378.
+#
+# Its outline, from the shin under the hem down the outer side: the outer ankle bone (lower than the inner
+# one), the outer edge widening to the little toe, the line of the toe roots, then up the inner side: the
+# ball of the big toe, the arch curving in, the inner ankle bone and back up the shin.
+FOOT_OUTLINE = [
+    (184, 1060), (182, 960), (176, 900), (170, 866),   # shin to the outer ankle
+    (159, 846), (158, 816), (165, 796),                  # the outer ankle bone
+    (156, 720), (136, 610), (130, 505),                  # the outer edge of the foot
+    (125, 440), (127, 398), (140, 370),                  # to the root of the little toe
+    (170, 338), (230, 316), (262, 312),                  # the toe roots
+    (296, 306), (326, 306), (340, 336),                  # the root of the big toe
+    (349, 380), (346, 436), (339, 486),                  # the ball of the big toe
+    (330, 556), (316, 628), (313, 700),                  # the arch
+    (312, 776), (325, 812), (321, 862),                  # the inner ankle bone
+    (316, 912), (304, 966), (302, 1060),                 # and up the shin
+]
+# The toes as (centre of the tip's round, centre of the root, radius), big toe first: graded in size,
+# fanning out a little; their tips pass the cone's first check points.
+FOOT_TOES = [((304, 250), (310, 340), 31), ((242, 238), (250, 326), 19), ((198, 262), (210, 340), 17),
+             ((161, 297), (178, 356), 15), ((136, 340), (156, 382), 12.5)]
+TOE_NAIL = '#FBE4DE'     # light nails with a rose rim
+TOE_NAIL_RIM = '#E7A3A8'
+
+
+def curve_path(points):
+    """A closed path through the first point and then cubic segments of three points each."""
+    (x0, y0), rest = points[0], points[1:]
+    d = f'M{x0} {y0} '
+    for i in range(0, len(rest) - 2, 3):
+        (a, b), (c, e), (g, h) = rest[i:i + 3]
+        d += f'C{a} {b} {c} {e} {g} {h} '
+    return d + 'Z'
+
+
+def mirrored(points, mirror):
+    return [(756 - x, y) for x, y in points] if mirror else list(points)
+
+
+def toe_shape(tip, root, r):
+    """A toe: a round tip tapering a little towards its root, which is hidden under the foot's front."""
+    (tx, ty), (bx, by) = tip, root
+    n = math.hypot(bx - tx, by - ty)
+    ux, uy = (bx - tx) / n, (by - ty) / n       # from the tip to the root
+    px, py = -uy, ux
+    w = r * 1.08                                  # the toe is a little fuller behind its tip
+    a = (tx + px * r, ty + py * r)
+    b = (tx - px * r, ty - py * r)
+    c = (bx - px * w, by - py * w)
+    d = (bx + px * w, by + py * w)
+    return (f'M{f(a[0])} {f(a[1])} A{f(r)} {f(r)} 0 0 1 {f(b[0])} {f(b[1])} '
+            f'C{f(b[0] + ux * n * 0.5)} {f(b[1] + uy * n * 0.5 - 0)} {f(c[0] - ux * n * 0.2)} {f(c[1] - uy * n * 0.2)} '
+            f'{f(c[0])} {f(c[1])} L{f(d[0])} {f(d[1])} '
+            f'C{f(d[0] - ux * n * 0.2)} {f(d[1] - uy * n * 0.2)} {f(a[0] + ux * n * 0.5)} {f(a[1] + uy * n * 0.5)} '
+            f'{f(a[0])} {f(a[1])} Z')
+
+
 def foot_parts(mirror=False):
-    """The left foot (x 126..336); the right one is its mirror about x = 378."""
-    def m(x):
-        return 756 - x if mirror else x
-    sole = (f'M{m(170)} 1030 L{m(172)} 860 C{m(168)} 760 {m(136)} 660 {m(128)} 560 C{m(120)} 460 {m(124)} 380 '
-            f'{m(140)} 330 L{m(310)} 260 C{m(336)} 330 {m(338)} 460 {m(328)} 560 C{m(318)} 680 {m(306)} 780 '
-            f'{m(308)} 860 L{m(312)} 1030 Z')
-    toes = [((298, 300), (292, 238), 33), ((246, 300), (240, 248), 22), ((207, 310), (198, 268), 20),
-            ((172, 325), (166, 292), 18), ((142, 345), (138, 322), 15)]
-    return [sole] + [capsule((m(a[0]), a[1]), (m(b[0]), b[1]), r) for a, b, r in toes], \
-        [((m(b[0]), b[1]), (m(a[0]), a[1]), r) for a, b, r in toes]
+    """The foot's outline and its five toes as paths, and the toes as (tip, root, radius)."""
+    toes = [(mirrored([t], mirror)[0], mirrored([b], mirror)[0], r) for t, b, r in FOOT_TOES]
+    return [curve_path(mirrored(FOOT_OUTLINE, mirror))] + [toe_shape(*t) for t in toes], toes
 
 
 FOOT_L, TOES_L = foot_parts(False)
 FOOT_R, TOES_R = foot_parts(True)
 FEET = FOOT_L + FOOT_R
 TOES = TOES_L + TOES_R
-LEG_BOX = Box(378, 627, 620, 800)
+LEG_BOX = Box(378, 627, 620, 840)
+NAIL_BOX = Box(378, 630, 620, 840)
+
+
+def toe_nail(tip, root, r, fill=TOE_NAIL, rim=TOE_NAIL_RIM):
+    """A toe nail on the top of the toe, just behind the tip's round, turned along the toe."""
+    (tx, ty), (bx, by) = tip, root
+    ang = math.degrees(math.atan2(by - ty, bx - tx)) - 90
+    return (f'<g transform="translate({f(float(tx))} {f(float(ty))}) rotate({f(ang)})">'
+            f'<path d="M{f(-r * 0.58)} {f(r * 0.25)} C{f(-r * 0.62)} {f(-r * 0.55)} {f(r * 0.62)} {f(-r * 0.55)} '
+            f'{f(r * 0.58)} {f(r * 0.25)} C{f(r * 0.5)} {f(r * 0.62)} {f(-r * 0.5)} {f(r * 0.62)} {f(-r * 0.58)} {f(r * 0.25)} Z" '
+            f'fill="{fill}" stroke="{rim}" stroke-width="2"/>'
+            f'<path d="M{f(-r * 0.4)} {f(r * 0.42)} Q0 {f(r * 0.56)} {f(r * 0.4)} {f(r * 0.42)}" stroke="#FFFFFF" '
+            f'stroke-width="2" fill="none" opacity="0.8"/>'
+            f'<ellipse cx="{f(-r * 0.22)} " cy="{f(-r * 0.05)}" rx="{f(r * 0.13)}" ry="{f(r * 0.3)}" fill="#FFFFFF" '
+            f'opacity="0.75"/></g>')
+
+
+def foot_shading(mirror, gid):
+    """Soft shading of one foot inside its skin: the outer edge and the arch in shade, the instep lit, the
+    ankle bones, the tendons running to the toes, shade between the toes and on each toe's knuckle."""
+    m = (lambda x: 756 - x) if mirror else (lambda x: x)
+    toes = TOES_R if mirror else TOES_L
+    out = (f'<path d="M{m(184)} 1060 C{m(182)} 960 {m(176)} 900 {m(170)} 866 C{m(159)} 846 {m(158)} 816 {m(165)} 796 '
+           f'C{m(156)} 720 {m(136)} 610 {m(130)} 505 C{m(125)} 440 {m(127)} 398 {m(140)} 370 L{m(190)} 370 '
+           f'C{m(176)} 470 {m(186)} 640 {m(206)} 800 L{m(214)} 1060 Z" fill="url(#{gid}edge)"/>'
+           # the arch and the inner side in a soft shade, the instep lit
+           f'<path d="M{m(349)} 380 C{m(346)} 436 {m(339)} 486 {m(330)} 556 C{m(316)} 628 {m(313)} 700 {m(312)} 776 '
+           f'C{m(298)} 700 {m(284)} 560 {m(300)} 380 Z" fill="url(#{gid}arch)"/>'
+           f'<ellipse cx="{m(246)}" cy="{600}" rx="50" ry="200" fill="url(#{gid}lit)" '
+           f'transform="rotate({-4 if not mirror else 4} {m(246)} 600)"/>')
+    # the ankle bones, each a soft round lit from above
+    for x, y in ((170, 822), (314, 840)):
+        out += f'<ellipse cx="{m(x)}" cy="{y}" rx="15" ry="24" fill="url(#{gid}bone)"/>'
+    # the tendons from the toes up over the instep, fading out
+    for tip, root, r in toes[:4]:
+        top = along(root, (m(250), 760), 0.45)
+        out += (f'<path d="M{f(root[0])} {f(root[1] + 16)} L{f(top[0])} {f(top[1])}" stroke="url(#{gid}tendon)" '
+                f'stroke-width="3" fill="none" stroke-linecap="round"/>')
+    # the roots of the toes in shade, a crease over each knuckle and a light on each toe
+    for i, (tip, root, r) in enumerate(toes):
+        x, y = along(tip, root, 0.92)
+        out += f'<ellipse cx="{f(x)}" cy="{f(y + 2)}" rx="{f(r * 1.05)}" ry="{f(r * 0.4)}" fill="{SKIN_SHADE}" opacity="0.45"/>'
+        x, y = along(tip, root, 0.62)
+        out += crease(x, y, r * 0.6)
+        if i == 0:
+            x, y = along(tip, root, 0.95)
+            out += crease(x, y + 6, r * 0.7)
+        lx, ly = along(tip, root, 0.35)
+        out += (f'<ellipse cx="{f(lx - r * 0.35 * (1 if not mirror else -1))}" cy="{f(ly)}" rx="{f(r * 0.2)}" '
+                f'ry="{f(r * 0.5)}" fill="#FFFFFF" opacity="0.18"/>')
+    return out
 
 
 def feet_picture(shadow=False):
     if shadow:
-        box = Box(379, 630, 620, 800)
+        box = Box(379, 630, 620, 840)
         body = (f'<g transform="translate(-5 -14)" opacity="0.28" filter="url(#blur)">'
                 + ''.join(f'<path d="{p}" fill="#3B1F1A"/>' for p in FEET) + '</g>')
         return placed(box, body, '<filter id="blur"><feGaussianBlur stdDeviation="9"/></filter>', 'feet shadow')
-    defs = (rad('litL', 220, 560, 330, [(0, SKIN_LIGHT), (0.6, SKIN), (1, SKIN_SHADE)], 200, 600) +
-            rad('litR', 530, 560, 330, [(0, SKIN_LIGHT), (0.6, SKIN), (1, SKIN_SHADE)], 510, 600))
-    body = silhouette(FOOT_L, 'url(#litL)') + silhouette(FOOT_R, 'url(#litR)')
-    for (tip, base, r) in TOES:
-        x, y = along(tip, base, 0.75)
-        body += crease(x, y, r * 0.7)
-    for cx in (231, 525):  # ankle bones and the lit instep
-        body += f'<ellipse cx="{cx + (-60 if cx < 378 else 60)}" cy="870" rx="16" ry="22" fill="{SKIN_SHADE}" opacity="0.4"/>'
-        body += f'<ellipse cx="{cx}" cy="560" rx="50" ry="150" fill="#FFFFFF" opacity="0.12"/>'
+    defs = ''
+    for gid, cx in (('L', 200), ('R', 556)):
+        defs += (rad(f'lit{gid}', cx + (30 if gid == 'L' else -30), 700, 420,
+                     [(0, SKIN_LIGHT), (0.55, SKIN), (1, SKIN_SHADE)], cx, 760) +
+                 lin(f'{gid}edge', cx - 70 if gid == 'L' else cx + 70, 0, cx - 10 if gid == 'L' else cx + 10, 0,
+                     [(0, SKIN_SHADE), (1, SKIN)]).replace('<stop offset="1" stop-color="#F2C9A0"/>',
+                                                           '<stop offset="1" stop-color="#F2C9A0" stop-opacity="0"/>') +
+                 f'<radialGradient id="{gid}lit"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.32"/>'
+                 f'<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>'
+                 f'<linearGradient id="{gid}arch" x1="{1 if gid == "L" else 0}" y1="0" x2="{0 if gid == "L" else 1}" y2="0">'
+                 f'<stop offset="0" stop-color="{SKIN_SHADE}" stop-opacity="0.55"/>'
+                 f'<stop offset="1" stop-color="{SKIN_SHADE}" stop-opacity="0"/></linearGradient>'
+                 f'<radialGradient id="{gid}bone" cx="0.5" cy="0.5" r="0.5" fx="0.45" fy="0.3">'
+                 f'<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.35"/>'
+                 f'<stop offset="0.55" stop-color="{SKIN}" stop-opacity="0"/>'
+                 f'<stop offset="0.8" stop-color="{SKIN_SHADE}" stop-opacity="0.45"/>'
+                 f'<stop offset="1" stop-color="{SKIN_SHADE}" stop-opacity="0"/></radialGradient>'
+                 f'<linearGradient id="{gid}tendon" x1="0" y1="1" x2="0" y2="0">'
+                 f'<stop offset="0" stop-color="{SKIN_SHADE}" stop-opacity="0.45"/>'
+                 f'<stop offset="1" stop-color="{SKIN_SHADE}" stop-opacity="0"/></linearGradient>')
+    defs += clip('skinL', FOOT_L) + clip('skinR', FOOT_R)
+    body = ''
+    for parts, mirror, gid in ((FOOT_L, False, 'L'), (FOOT_R, True, 'R')):
+        # the toes first, so the foot's front covers their roots; the outlines of all under all fills
+        toes, sole = parts[1:], parts[:1]
+        body += ''.join(f'<path d="{p}" fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"/>'
+                        for p in toes + sole)
+        body += ''.join(f'<path d="{p}" fill="url(#lit{gid})"/>' for p in toes + sole)
+        body += f'<g clip-path="url(#skin{gid})">{foot_shading(mirror, gid)}</g>'
+    for tip, root, r in TOES:
+        body += toe_nail(tip, root, r)
     return placed(LEG_BOX, body, defs, 'the bride\'s feet')
 
 
 def nails_picture():
-    box = Box(378, 630, 620, 800)
-    body = ''.join(nail(tip, base, r * 0.62).replace(NAIL, '#F07A8C') for tip, base, r in TOES)
-    return placed(box, body, '', 'painted toe nails')
+    # Above the stained toe tips: light nails with a rose rim, so they read on the stain.
+    body = ''.join(toe_nail(tip, root, r, rim='#C9636F') for tip, root, r in TOES)
+    return placed(NAIL_BOX, body, '', 'toe nails')
 
 
 def cloth_picture():
-    w, h = 768, 240
-    d = lin('c', 0, 0, 0, h, [(0, '#5E0A18'), (1, RED)])
-    scallop = ''.join(f'Q{x + 16} {h - 8} {x + 32} {h - 26} ' for x in range(-16, 770, 32))
-    body = (f'<path d="M0 0 H768 V{h - 26} L768 {h - 26} {scallop} L-16 {h - 26} Z" fill="url(#c)"/>'
-            f'<path d="M0 0 H768 V{h - 26} ' + scallop.replace('Q', 'Q') + f'L0 {h - 26} Z" fill="url(#c)" stroke="{OUTLINE}" stroke-width="4"/>'
-            f'<rect x="0" y="{h - 62}" width="768" height="24" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="3"/>'
-            f'<path d="M0 {h - 50} H768" stroke="{LIGHT_GOLD}" stroke-width="4" stroke-dasharray="8 10"/>'
-            + ''.join(f'<circle cx="{x}" cy="{y}" r="5" fill="{LIGHT_GOLD}"/>' for x in range(30, 768, 60)
-                      for y in (50, 110)))
+    # Wider than any frame and tall enough for the tallest phone: it is hung from its bottom edge (the hem) at
+    # the top of the feet, and continues up and out to the frame's edges.
+    w, h = 1056, 420
+    d = lin('c', 0, 0, 0, h, [(0, '#5E0A18'), (0.7, '#8E0F26'), (1, RED)])
+    scallop = ''.join(f'Q{x + 16} {h - 8} {x + 32} {h - 26} ' for x in range(-16, w + 2, 32))
+    folds = ''.join(f'<path d="M{x} 0 C{x + 10} {h * 0.4} {x - 8} {h * 0.7} {x + 4} {h - 64}" stroke="#3F0610" '
+                    f'stroke-width="3" fill="none" opacity="0.35"/>' for x in range(60, w, 132))
+    body = (f'<path d="M0 0 H{w} V{h - 26} {scallop} L0 {h - 26} Z" fill="url(#c)" stroke="{OUTLINE}" stroke-width="4"/>'
+            + folds +
+            f'<rect x="-4" y="{h - 62}" width="{w + 8}" height="24" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<path d="M0 {h - 50} H{w}" stroke="{LIGHT_GOLD}" stroke-width="4" stroke-dasharray="8 10"/>'
+            + ''.join(f'<circle cx="{x + (30 if (y // 60) % 2 else 0)}" cy="{y}" r="5" fill="{LIGHT_GOLD}"/>'
+                      for x in range(18, w, 60) for y in range(50, h - 90, 60)))
     return svg(w, h, body, d, 'the hem of her dress over the ankles')
 
 
@@ -311,15 +438,17 @@ def foot_design(n, foot_mirror):
 
 
 def toe_design():
+    """The toe tips dipped in mehndi up to the nail's root, a line round each toe, and dots along the toe
+    roots."""
     out = ''
-    for tip, base, r in TOES:
-        out += f'<path d="{capsule(along(tip, base, 0.3), tip, r + 2)}" class="solid"/>'
-        x, y = along(tip, base, 0.62)
-        out += f'<path d="M{f(x - r)} {f(y)} H{f(x + r)}" class="line"/>'
+    for tip, root, r in TOES:
+        out += f'<path d="{capsule(tip, along(tip, root, 0.14), r + 3)}" class="solid"/>'
+        x, y = along(tip, root, 0.68)
+        out += f'<path d="M{f(x - r - 2)} {f(y)} Q{f(x)} {f(y + 5)} {f(x + r + 2)} {f(y)}" class="line"/>'
     for left in (True, False):
         m = (lambda x: x) if left else (lambda x: 756 - x)
         out += ''.join(f'<circle cx="{m(x)}" cy="{y}" r="3.5" class="solid"/>' for x, y in
-                       ((150, 372), (180, 360), (210, 350), (245, 345), (280, 345), (305, 348)))
+                       ((152, 394), (182, 374), (214, 362), (248, 354), (284, 350), (318, 354)))
     return out
 
 
