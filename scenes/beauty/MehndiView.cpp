@@ -24,22 +24,31 @@ constexpr float kProbeScale = 2;       // the cone, the rub tool and the shower
 constexpr float kTowelProbeScale = 3;  // from the end of the shower step
 constexpr float kPanelScaleX = 1.06f;
 constexpr float kPanelCentreY = 48;
-constexpr float kWindowWidth = 768;    // the icons slide by it when the towel comes
+constexpr float kWindowWidth = 768;    // the icons slide by it (and the side bands) when the towel comes
 
-// The tools in the order they are tried: panel icon, held picture and where the icon waits.
+// The tools in the order they are tried: panel icon, held picture and where the icon is picked (the towel,
+// once the others have made way for it).
 struct ToolSlot {
     int tool;
     const char* icon;
     const char* held;
     eng::Vec2 iconAt;
     uint8_t opacity;  // at the start
+    bool waitsOffScreen;
 };
 const ToolSlot kToolSlots[] = {
-    {MehndiView::kCone, "HMPanelTool1.png", "HMTool1.png", {136, 122}, game::kArmed},
-    {MehndiView::kRub, "HMPanelTool3.png", "HMTool3.png", {381, 120}, game::kDone},
-    {MehndiView::kShower, "HMPanelTool4.png", "HMTool4.png", {641, 128}, game::kDone},
-    {MehndiView::kTowel, "HMPanelTool5.png", "HMTool5.png", {kWindowWidth + 384, 119}, game::kArmed},
+    {MehndiView::kCone, "HMPanelTool1.png", "HMTool1.png", {136, 122}, game::kArmed, false},
+    {MehndiView::kRub, "HMPanelTool3.png", "HMTool3.png", {381, 120}, game::kDone, false},
+    {MehndiView::kShower, "HMPanelTool4.png", "HMTool4.png", {641, 128}, game::kDone, false},
+    {MehndiView::kTowel, "HMPanelTool5.png", "HMTool5.png", {384, 119}, game::kArmed, true},
 };
+
+// The panel lies on the frame's bottom edge: on tall phones it goes down with it, so the room shows
+// between the body and the panel instead of a long plain stretch of the panel.
+float panelDrop() { return iDiffY; }
+// How far the icons slide when the towel comes: the design width, and on wide frames the side bands too,
+// so neither the icons that leave nor the towel that waits is seen in a band.
+float iconSlide() { return kWindowWidth; }
 const std::vector<int> kPickOrder{MehndiView::kCone, MehndiView::kRub, MehndiView::kShower, MehndiView::kTowel};
 constexpr eng::Vec2 kShowerParticleAt{0.17f, 0.8f};  // fractions of the held shower's size
 
@@ -72,6 +81,12 @@ constexpr float kTowelReturnSeconds = 0.3f, kTowelRestSeconds = 0.3f, kTowelLeav
 }  // namespace
 
 std::unique_ptr<eng::Scene> MehndiView::createScene() { return game::createSceneOf<MehndiView>(); }
+
+eng::Vec2 MehndiView::iconAt(int tool) {
+    for (const ToolSlot& slot : kToolSlots)
+        if (slot.tool == tool) return {slot.iconAt.x, slot.iconAt.y - panelDrop()};
+    return game::kParkPosition;
+}
 
 bool MehndiView::init() {
     body_ = &mehndiBody();
@@ -128,12 +143,14 @@ void MehndiView::addPanel() {
     eng::Size p = panel->contentSize();
     panel->setScale(kPanelScaleX, 1);
     panel->setAnchorPoint({0.5f, 1});
-    panel->setPosition(384, p.height / 2 + kPanelCentreY);
+    panel->setPosition(384, p.height / 2 + kPanelCentreY - panelDrop());
     panel->setTextureRect({0, 0, p.width, p.height + 2 * iDiffY});
-    createSprite(this, "HMPanel.png", {384, kPanelCentreY})->setScale(kPanelScaleX, 1);
+    createSprite(this, "HMPanel.png", {384, kPanelCentreY - panelDrop()})->setScale(kPanelScaleX, 1);
 
     for (const ToolSlot& slot : kToolSlots) {
-        eng::Sprite* icon = createSprite(this, slot.icon, slot.iconAt);
+        eng::Vec2 at = iconAt(slot.tool);
+        if (slot.waitsOffScreen) at.x += iconSlide();
+        eng::Sprite* icon = createSprite(this, slot.icon, at);
         icon->setOpacity(slot.opacity);
         tools.set(slot.tool, icon, nullptr);
     }
@@ -319,7 +336,7 @@ void MehndiView::showerDone() {
     putBack(kShower, kStepReturnSeconds, kNoTool);
     // The icons make way for the towel once the listener is back.
     runAction(eng::Sequence::create(eng::DelayTime::create(kStepReturnSeconds + kRelockSeconds), eng::CallFunc::create([this] {
-        for (const ToolSlot& slot : kToolSlots) game::slideBy(tools.panelSprite(slot.tool), -kWindowWidth, kIconSlideSeconds);
+        for (const ToolSlot& slot : kToolSlots) game::slideBy(tools.panelSprite(slot.tool), -iconSlide(), kIconSlideSeconds);
         eng::Sprite* towel = tools.panelSprite(kTowel);
         towel->runAction(eng::Sequence::create(eng::DelayTime::create(kIconSlideSeconds),
                                                eng::FadeTo::create(kTowelFadeSeconds, game::kArmed)));
@@ -368,10 +385,10 @@ std::vector<eng::Vec2> pathOver(eng::Vec2 from, const std::vector<eng::Vec2>& po
 
 constexpr double kSecondsPerPoint = 0.15;
 
-void useTool(game::PlayScript& s, int tool, eng::Vec2 icon, const std::vector<eng::Vec2>& points, eng::Vec2 finger,
-             int repeats, const char* shot) {
+void useTool(game::PlayScript& s, int tool, const std::vector<eng::Vec2>& points, eng::Vec2 finger, int repeats,
+             const char* shot) {
     s.waitUntil(whenArmed(tool), 6);
-    auto path = pathOver(icon, points, finger, repeats);
+    auto path = pathOver(MehndiView::iconAt(tool), points, finger, repeats);
     s.drag(path, kSecondsPerPoint * path.size());
     s.wait(0.3).screenshot(shot);
 }
@@ -384,12 +401,12 @@ void registerMehndiViewScript() {
         const MehndiBody& b = mehndiBody();
         s.wait(0.5).screenshot("MehndiView-outline");
         // The cone lays its stamps 30 left of and 70 below the finger.
-        useTool(s, MehndiView::kCone, {136, 122}, b.tracePoints, {30, 70}, 1, "MehndiView-traced");
+        useTool(s, MehndiView::kCone, b.tracePoints, {30, 70}, 1, "MehndiView-traced");
         // The rub tool and the shower count anywhere in the work areas: once over the drops is enough.
-        useTool(s, MehndiView::kRub, {381, 120}, b.dropPositions, {0, -40}, 1, "MehndiView-rubbed");
-        useTool(s, MehndiView::kShower, {641, 128}, b.dropPositions, {135, 0}, 1, "MehndiView-showered");
+        useTool(s, MehndiView::kRub, b.dropPositions, {0, -40}, 1, "MehndiView-rubbed");
+        useTool(s, MehndiView::kShower, b.dropPositions, {135, 0}, 1, "MehndiView-showered");
         // Each position has two drops: pass over every one twice.
-        useTool(s, MehndiView::kTowel, {384, 119}, b.dropPositions, {0, -90}, 2, "MehndiView-wiped");
+        useTool(s, MehndiView::kTowel, b.dropPositions, {0, -90}, 2, "MehndiView-wiped");
         return s;
     });
 }

@@ -35,6 +35,8 @@ public:
     static constexpr int kDropsLeftAtEnd = 6;  // the wipe made with this many left ends the towel step
 
     static std::unique_ptr<eng::Scene> createScene();
+    // Where a tool's icon is picked on this frame (the towel's, once the others have made way for it).
+    static eng::Vec2 iconAt(int tool);
     const char* className() const override { return "MehndiView"; }
     bool init() override;
 

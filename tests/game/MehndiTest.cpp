@@ -413,6 +413,26 @@ TEST(MehndiView, AToolsSoundStopsOnReleaseAndAtTheEndOfItsStep) {
     }
 }
 
+TEST(MehndiView, ThePanelAndItsToolsLieOnTheFramesBottomEdgeOnEveryShape) {
+    // How far above the frame's bottom edge (-iDiffY) each icon rests, the towel once it has come.
+    auto heights = [](int w, int h) {
+        Mehndi<MehndiView> run(true, 1, w, h);
+        MehndiView* v = run.layer;
+        std::vector<float> above;
+        for (int tool : {MehndiView::kCone, MehndiView::kRub, MehndiView::kShower})
+            above.push_back(v->tools.panelSprite(tool)->position().y + iDiffY);
+        showerToTheEnd(run, v);
+        eng::Sprite* towel = v->tools.panelSprite(MehndiView::kTowel);
+        EXPECT_EQ(towel->position().x, 384);
+        above.push_back(towel->position().y + iDiffY);
+        return above;
+    };
+    const std::vector<float> screen = heights(768, 1024);
+    const std::vector<float> tall = heights(1080, 1920);
+    EXPECT_GT(iDiffY, 100) << "a tall phone";
+    EXPECT_EQ(tall, screen);
+}
+
 // ------------------------------------------------------------------ ornaments
 
 namespace {
