@@ -22,8 +22,6 @@ constexpr float kCompactDrop = 65;  // everything at the bottom edge, when iDiff
 
 // The item strip waits 1000 below its place (y 50) with its close button (713, 300).
 constexpr eng::Vec2 kStripCorner{0, -950};
-constexpr float kInnerWidths = 1.95f;
-constexpr float kFirstButtonX = 90, kButtonStepX = 150;
 constexpr eng::Size kButtonSize{100, 100};
 constexpr eng::Vec2 kCloseAt{713, -700};
 constexpr float kRiseSeconds = 0.5f;
@@ -94,13 +92,7 @@ void DecorationView::addPanel() {
 
 void DecorationView::addScroll() {
     eng::Size p = panelFront->contentSize();
-    game::StripLayout layout{.corner = {kStripCorner.x, kStripCorner.y - iDiffY},
-                             .view = p,
-                             .inner = {kInnerWidths * p.width, p.height},
-                             .direction = eng::ScrollView::Direction::Horizontal,
-                             .bounce = false,
-                             .first = {kFirstButtonX, p.height / 2},
-                             .step = {kButtonStepX, 0}};
+    game::StripLayout layout = mehndiStrip(p.height, {kStripCorner.x, kStripCorner.y - iDiffY});
     const game::ChoiceCategory& first = body_->categories.front();
     choices.itemStrips.resize(1);
     itemStrip().build(this, layout, [&first](int item) { return game::itemPicture(first.thumbFormat, first.number, item); },

@@ -56,6 +56,13 @@ const MehndiBody& footMehndi();
 // The row of the running level (isHandMehndi).
 const MehndiBody& mehndiBody();
 
+// The strip of ten buttons on the mehndi panel (the design choice and the ornaments' items): a view
+// `height` high with its lower-left corner at `corner`, as wide as the screen, its container 1.95 times
+// as wide, buttons 150 apart from 90. On a frame wider than 3:4 the view reaches into both side bands and
+// its container grows by as much, so at either end of the scroll the buttons stand where they do on a 3:4
+// screen.
+game::StripLayout mehndiStrip(float height, eng::Vec2 corner);
+
 // "HMMehndi%d.png" with 3 -> "HMMehndi3.png".
 std::string mehndiPicture(const char* format, int n);
 

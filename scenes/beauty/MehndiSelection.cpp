@@ -23,13 +23,11 @@ constexpr float kTallBodyScale = 1.3f;
 constexpr float kCompactDrop = 65;  // the strip's drop when iDiffY <= 100
 
 // The strip: the panel's top is 80 above its half height, the back panel's centre at (377, 80); the
-// scroll view's lower-left corner at (0, 60), its container 1.95 panel widths, buttons 150 apart.
+// scroll view's lower-left corner at (0, 60).
 constexpr float kPanelScaleX = 1.06f;
 constexpr float kPanelTopAbove = 80;
 constexpr eng::Vec2 kPanelBackAt{377, 80};
 constexpr eng::Vec2 kStripCorner{0, 60};
-constexpr float kInnerWidths = 1.95f;
-constexpr float kFirstButtonX = 90, kButtonStepX = 150;
 constexpr eng::Size kButtonSize{100, 100};
 // Showcase: the strip jumps to its right end, waits, and scrolls back to its left end.
 const game::StripEntrance kShowcase{.afterJump = 0.3f, .scrollSeconds = 1.0f};
@@ -83,13 +81,7 @@ void MehndiSelection::addThumbStrip() {
     thumbPanelBack = createSprite(this, "HMPanel.png", kPanelBackAt, kPanelZ);
     thumbPanelBack->setScale(kPanelScaleX, 1);
 
-    game::StripLayout layout{.corner = kStripCorner,
-                             .view = p,
-                             .inner = {kInnerWidths * p.width, p.height},
-                             .direction = eng::ScrollView::Direction::Horizontal,
-                             .bounce = false,
-                             .first = {kFirstButtonX, p.height / 2},
-                             .step = {kButtonStepX, 0}};
+    game::StripLayout layout = mehndiStrip(p.height, kStripCorner);
     const char* thumbs = body_->thumbFormat;
     thumbStrip.build(this, layout, [thumbs](int n) { return mehndiPicture(thumbs, n); },
                      [this](eng::Button* b) { MainItemSelect(b); }, kPanelZ);

@@ -48,7 +48,7 @@ const ToolSlot kToolSlots[] = {
 float panelDrop() { return iDiffY; }
 // How far the icons slide when the towel comes: the design width, and on wide frames the side bands too,
 // so neither the icons that leave nor the towel that waits is seen in a band.
-float iconSlide() { return kWindowWidth; }
+float iconSlide() { return kWindowWidth + 2 * sideBand(); }
 const std::vector<int> kPickOrder{MehndiView::kCone, MehndiView::kRub, MehndiView::kShower, MehndiView::kTowel};
 constexpr eng::Vec2 kShowerParticleAt{0.17f, 0.8f};  // fractions of the held shower's size
 

@@ -9,6 +9,7 @@
 #include "SceneTestKit.h"
 #include "app/CommonClass.h"
 #include "app/GameState.h"
+#include "app/Helpers.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Image.h"
 #include "engine/files/FileUtils.h"
@@ -431,6 +432,56 @@ TEST(MehndiView, ThePanelAndItsToolsLieOnTheFramesBottomEdgeOnEveryShape) {
     const std::vector<float> tall = heights(1080, 1920);
     EXPECT_GT(iDiffY, 100) << "a tall phone";
     EXPECT_EQ(tall, screen);
+}
+
+TEST(MehndiView, OnAWideFrameNoToolWaitsOrLingersInTheSideBands) {
+    Mehndi<MehndiView> run(false, 2, 1200, 1280);
+    MehndiView* v = run.layer;
+    ASSERT_GT(sideBand(), 0) << "a frame wider than 3:4";
+    eng::Sprite* towel = v->tools.panelSprite(MehndiView::kTowel);
+    EXPECT_GT(towel->boundingBox().minX(), frameRight()) << "the towel waits beyond the right band";
+    showerToTheEnd(run, v);
+    EXPECT_EQ(towel->position().x, 384);
+    for (int tool : {MehndiView::kCone, MehndiView::kRub, MehndiView::kShower})
+        EXPECT_LT(v->tools.panelSprite(tool)->boundingBox().maxX(), frameLeft()) << "tool " << tool << " has gone";
+}
+
+namespace {
+
+// The layer x of each button's centre of a strip.
+template <class Run>
+std::vector<float> buttonXs(Run& run, game::ButtonStrip& strip) {
+    std::vector<float> xs;
+    for (eng::Button* b : strip.buttons) xs.push_back(run.layer->convertToNodeSpace(centreOf(b)).x);
+    return xs;
+}
+
+}  // namespace
+
+TEST(MehndiSelection, OnAWideFrameThePanelAndTheStripReachTheFramesEdges) {
+    std::vector<float> screen;
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1200, 1280}}) {
+        SCOPED_TRACE(w);
+        Mehndi<MehndiSelection> run(false, 0, w, h);
+        MehndiSelection* s = run.layer;
+        run.seconds(1.5);  // the showcase scroll is back at the left end
+        for (eng::Sprite* panel : {s->thumbPanel, s->thumbPanelBack}) {
+            EXPECT_LE(panel->boundingBox().minX(), frameLeft());
+            EXPECT_GE(panel->boundingBox().maxX(), frameRight());
+        }
+        eng::Rect view = s->thumbStrip.view->boundingBox();
+        EXPECT_FLOAT_EQ(view.minX(), frameLeft());
+        EXPECT_FLOAT_EQ(view.maxX(), frameRight());
+        // The buttons stand where they do on a 3:4 screen, at the left end and at the right end.
+        std::vector<float> xs = buttonXs(run, s->thumbStrip);
+        s->thumbStrip.view->jumpToRight();
+        run.step();
+        std::vector<float> right = buttonXs(run, s->thumbStrip);
+        xs.insert(xs.end(), right.begin(), right.end());
+        if (screen.empty()) screen = xs;
+        else
+            for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], screen[i], 0.5) << "button " << i % 10 + 1;
+    }
 }
 
 // ------------------------------------------------------------------ ornaments

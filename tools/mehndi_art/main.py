@@ -548,39 +548,139 @@ def tool_pictures():
 
 
 def panel_picture():
-    # Scenes stretch it downwards by repeating its bottom row: below y 70 it is plain from top to bottom.
-    d = (lin('plain', 0, 0, 768, 0, [(0, '#E9A3B4'), (0.5, '#F6C1CC'), (1, '#E9A3B4')]) +
+    # 1024 wide, centred on the screen's middle, so it reaches the frame's edges on the widest frames too;
+    # scenes stretch it downwards by repeating its bottom row: below y 70 it is plain from top to bottom.
+    w = 1024
+    d = (lin('plain', 0, 0, w, 0, [(0, '#E39AAC'), (0.5, '#F6C1CC'), (1, '#E39AAC')]) +
          '<linearGradient id="gold" x1="0" y1="0" x2="0" y2="1">' +
          ''.join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in GOLD_STOPS) + '</linearGradient>')
-    body = (f'<rect x="0" y="40" width="768" height="160" fill="url(#plain)"/>'
-            f'<rect x="0" y="14" width="768" height="30" fill="{MAROON}"/>'
-            + ''.join(f'<path d="M{x} 29 l8 -8 l8 8 l-8 8 Z" fill="{LIGHT_GOLD}"/>' for x in range(4, 768, 24)) +
-            f'<path d="M0 44 H768" stroke="{OUTLINE}" stroke-width="3"/>'
-            f'<rect x="-4" y="3" width="776" height="14" rx="7" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="4"/>'
-            f'<path d="M0 44 ' + ''.join(f'Q{x + 12} 58 {x + 24} 44 ' for x in range(0, 768, 24)) +
+    body = (f'<rect x="0" y="40" width="{w}" height="160" fill="url(#plain)"/>'
+            f'<rect x="0" y="14" width="{w}" height="30" fill="{MAROON}"/>'
+            + ''.join(f'<path d="M{x} 29 l8 -8 l8 8 l-8 8 Z" fill="{LIGHT_GOLD}"/>' for x in range(4, w, 24)) +
+            f'<path d="M0 44 H{w}" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<rect x="-4" y="3" width="{w + 8}" height="14" rx="7" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<path d="M0 44 ' + ''.join(f'Q{x + 12} 58 {x + 24} 44 ' for x in range(0, w, 24)) +
             f'Z" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="2"/>')
-    return svg(768, 200, body, d, 'mehndi panel strip')
+    return svg(w, 200, body, d, 'mehndi panel strip')
+
+
+def backdrop_defs():
+    motif = petals(48, 48, 20, 8, 6).replace('class="line"', f'fill="none" stroke="{MAROON}" stroke-width="2"')
+    return (rad('glow', 384, 560, 620, [(0, '#FFF3E6'), (0.6, '#F8D7C8'), (1, '#D98C8C')]) +
+            f'<pattern id="motif" width="96" height="96" patternUnits="userSpaceOnUse">'
+            f'<g opacity="0.18">{motif}'
+            f'<circle cx="48" cy="48" r="6" fill="{MAROON}"/><circle cx="0" cy="0" r="4" fill="{GOLD}"/>'
+            f'<circle cx="96" cy="96" r="4" fill="{GOLD}"/></g></pattern>')
 
 
 def background(hand):
     w, h = 768, 1024
-    motif = petals(48, 48, 20, 8, 6).replace('class="line"', f'fill="none" stroke="{MAROON}" stroke-width="2"')
-    d = (rad('glow', 384, 560, 620, [(0, '#FFF3E6'), (0.6, '#F8D7C8'), (1, '#D98C8C')]) +
-         f'<pattern id="motif" width="96" height="96" patternUnits="userSpaceOnUse">'
-         f'<g opacity="0.18">{motif}'
-         f'<circle cx="48" cy="48" r="6" fill="{MAROON}"/><circle cx="0" cy="0" r="4" fill="{GOLD}"/>'
-         f'<circle cx="96" cy="96" r="4" fill="{GOLD}"/></g></pattern>')
     body = (f'<rect width="{w}" height="{h}" fill="url(#glow)"/><rect width="{w}" height="{h}" fill="url(#motif)"/>')
-    # a velvet cushion under the hand, a low stool cloth under the feet
-    if hand:
-        body += (f'<ellipse cx="384" cy="560" rx="330" ry="400" fill="{MAROON}" opacity="0.9" stroke="{GOLD}" stroke-width="10"/>'
-                 f'<ellipse cx="384" cy="560" rx="300" ry="370" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
-                 f'stroke-dasharray="10 8"/>')
-    else:
-        body += (f'<rect x="40" y="120" width="688" height="760" rx="40" fill="{EMERALD}" stroke="{GOLD}" stroke-width="10"/>'
-                 f'<rect x="64" y="144" width="640" height="712" rx="30" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
-                 f'stroke-dasharray="10 8"/>')
-    return svg(w, h, body, d, 'mehndi backdrop')
+    # a velvet cushion under the hand
+    body += (f'<ellipse cx="384" cy="560" rx="330" ry="400" fill="{MAROON}" opacity="0.9" stroke="{GOLD}" stroke-width="10"/>'
+             f'<ellipse cx="384" cy="560" rx="300" ry="370" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
+             f'stroke-dasharray="10 8"/>')
+    return svg(w, h, body, backdrop_defs(), 'mehndi backdrop')
+
+
+# The feet's backdrop for every frame shape: the 3:4 screen is x 0..768, y 0..1024 (picture coordinates, y
+# down); tall phones see up to 320 more above and below, wide frames up to 128 more at each side.
+WIDE = (-128, -320, 1024, 1664)
+# The rug the bride sits on (its flowered field, then a woven border) and the wooden floor round it.
+RUG = (-40, -200, 808, 1528)   # x0, y0, x1, y1 of the border (its middle line)
+
+
+def rug_border(x0, y0, x1, y1, width=28):
+    """A woven border: a maroon band between gold lines with a row of light gold diamonds."""
+    out = (f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="none" stroke="{MAROON}" '
+           f'stroke-width="{width}"/>'
+           f'<rect x="{x0 - width / 2}" y="{y0 - width / 2}" width="{x1 - x0 + width}" height="{y1 - y0 + width}" '
+           f'fill="none" stroke="{GOLD}" stroke-width="4"/>'
+           f'<rect x="{x0 + width / 2}" y="{y0 + width / 2}" width="{x1 - x0 - width}" height="{y1 - y0 - width}" '
+           f'fill="none" stroke="{GOLD}" stroke-width="4"/>')
+    step = 24
+    for x in range(int(x0) + step, int(x1), step):
+        for y in (y0, y1):
+            out += f'<path d="M{x} {y - 6} l6 6 l-6 6 l-6 -6 Z" fill="{LIGHT_GOLD}"/>'
+    for y in range(int(y0) + step, int(y1), step):
+        for x in (x0, x1):
+            out += f'<path d="M{x} {y - 6} l6 6 l-6 6 l-6 -6 Z" fill="{LIGHT_GOLD}"/>'
+    return out
+
+
+def floor_planks(x0, y0, x1, y1):
+    d = lin('wood', 0, y0, 0, y1, [(0, '#5A2A18'), (0.5, '#8E4A2A'), (1, '#9C5632')])
+    out = f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#wood)"/>'
+    for i, x in enumerate(range(int(x0), int(x1), 64)):
+        out += f'<path d="M{x} {y0} V{y1}" stroke="#3F1A0E" stroke-width="3" opacity="0.6"/>'
+        for y in range(int(y0) + (i % 3) * 120 + 80, int(y1), 360):  # the planks' butt joints
+            out += f'<path d="M{x} {y} h64" stroke="#3F1A0E" stroke-width="3" opacity="0.6"/>'
+        out += f'<path d="M{x + 20} {y0} V{y1}" stroke="#B8703F" stroke-width="2" opacity="0.25"/>'
+    return d, out
+
+
+def brass_bowl(cx, cy):
+    """A small brass bowl of mehndi paste with a cone resting in it."""
+    return (f'<ellipse cx="{cx}" cy="{cy + 22}" rx="34" ry="8" fill="{OUTLINE}" opacity="0.3"/>'
+            f'<path d="M{cx - 34} {cy} Q{cx - 30} {cy + 26} {cx} {cy + 26} Q{cx + 30} {cy + 26} {cx + 34} {cy} Z" '
+            f'fill="url(#brass)" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="34" ry="9" fill="{DARK_GOLD}" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<ellipse cx="{cx}" cy="{cy + 1}" rx="27" ry="6" fill="{PASTE}"/>'
+            f'<path d="M{cx + 4} {cy - 2} L{cx + 30} {cy - 52}" stroke="{OUTLINE}" stroke-width="14" stroke-linecap="round"/>'
+            f'<path d="M{cx + 4} {cy - 2} L{cx + 30} {cy - 52}" stroke="#C9B27A" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M{cx + 27} {cy - 46} L{cx + 33} {cy - 58}" stroke="{RED}" stroke-width="12" stroke-linecap="butt"/>')
+
+
+def marigold(cx, cy, r):
+    out = ''
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        out += (f'<ellipse cx="{f(cx + r * 0.55 * math.cos(a))}" cy="{f(cy + r * 0.55 * math.sin(a))}" rx="{f(r * 0.5)}" '
+                f'ry="{f(r * 0.32)}" transform="rotate({f(math.degrees(a))} {f(cx + r * 0.55 * math.cos(a))} '
+                f'{f(cy + r * 0.55 * math.sin(a))})" fill="{"#F08A12" if i % 2 else "#F59A1B"}" stroke="{OUTLINE}" '
+                f'stroke-width="1.5"/>')
+    return out + (f'<circle cx="{cx}" cy="{cy}" r="{f(r * 0.38)}" fill="#FFC23A" stroke="{OUTLINE}" stroke-width="1.5"/>'
+                  f'<circle cx="{cx}" cy="{cy}" r="{f(r * 0.12)}" fill="{RED}"/>')
+
+
+def diya(cx, cy):
+    """A clay oil lamp with its flame."""
+    return (f'<ellipse cx="{cx}" cy="{cy + 16}" rx="28" ry="6" fill="{OUTLINE}" opacity="0.3"/>'
+            f'<path d="M{cx - 28} {cy} Q{cx} {cy + 30} {cx + 28} {cy} L{cx + 38} {cy - 6} Q{cx + 24} {cy - 4} {cx + 20} {cy - 6} '
+            f'L{cx - 28} {cy - 6} Z" fill="#C0603A" stroke="{OUTLINE}" stroke-width="3.5" stroke-linejoin="round"/>'
+            f'<path d="M{cx - 22} {cy + 4} Q{cx} {cy + 18} {cx + 22} {cy + 4}" stroke="{LIGHT_GOLD}" stroke-width="3" '
+            f'fill="none" stroke-dasharray="3 5"/>'
+            f'<path d="M{cx + 32} {cy - 10} Q{cx + 24} {cy - 30} {cx + 34} {cy - 46} Q{cx + 44} {cy - 28} {cx + 36} {cy - 10} Z" '
+            f'fill="#FFC23A" stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<path d="M{cx + 34} {cy - 14} Q{cx + 31} {cy - 24} {cx + 35} {cy - 32} Q{cx + 39} {cy - 22} {cx + 36} {cy - 14} Z" '
+            f'fill="#FFF3C4"/>')
+
+
+def feet_backdrop():
+    x0, y0, w, h = WIDE
+    wood_d, wood = floor_planks(x0, y0, x0 + w, y0 + h)
+    rx0, ry0, rx1, ry1 = RUG
+    defs = (backdrop_defs() + wood_d +
+            '<linearGradient id="brass" x1="0" y1="0" x2="0" y2="1">' +
+            ''.join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in GOLD_STOPS) + '</linearGradient>')
+    body = (wood +
+            # the rug's flowered field under the glow of the lamps
+            f'<rect x="{rx0}" y="{ry0}" width="{rx1 - rx0}" height="{ry1 - ry0}" fill="url(#glow)"/>'
+            f'<rect x="{rx0}" y="{ry0}" width="{rx1 - rx0}" height="{ry1 - ry0}" fill="url(#motif)"/>'
+            + rug_border(rx0, ry0, rx1, ry1) +
+            # the green mat the feet rest on
+            f'<rect x="40" y="120" width="688" height="760" rx="40" fill="{EMERALD}" stroke="{GOLD}" stroke-width="10"/>'
+            f'<rect x="64" y="144" width="640" height="712" rx="30" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
+            f'stroke-dasharray="10 8"/>'
+            # on the floor beside the rug: a lamp on the left, the paste bowl on the right, loose marigolds
+            + diya(-90, 330) + marigold(-84, 690, 18) + marigold(-100, 1190, 16) + brass_bowl(856, 560)
+            + marigold(860, 860, 17) + marigold(858, -90, 16)
+            # petals strewn on the rug below the mat, seen on tall phones
+            + marigold(190, 960, 15) + marigold(600, 990, 14) + marigold(410, 1180, 16) + marigold(110, 1280, 14)
+            + marigold(660, 1300, 15) + marigold(300, -120, 14) + marigold(560, -60, 15))
+    t = '<title>mehndi backdrop: a flowered rug with a green mat on a wooden floor</title>\n'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x0} {y0} {w} {h}">\n{t}'
+            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
 # ------------------------------------------------------------------ ornaments (design coordinates)
@@ -721,7 +821,7 @@ def main():
     pics['LMNail0.png'] = nails_picture()
     pics['LMcloth.png'] = cloth_picture()
     pics['HMBg.png'] = background(True)
-    pics['LMBg.jpg'] = background(False)
+    pics['LMBg.jpg'] = feet_backdrop()
     pics['HMPanel.png'] = panel_picture()
     pics.update(tool_pictures())
     for n in range(1, 11):
