@@ -597,7 +597,7 @@ def hand_backdrop():
 # down); tall phones see up to 320 more above and below, wide frames up to 128 more at each side.
 WIDE = (-128, -320, 1024, 1664)
 # The rug the bride sits on (its flowered field, then a woven border) and the wooden floor round it.
-RUG = (-40, -200, 808, 1528)   # x0, y0, x1, y1 of the border (its middle line)
+RUG = (-24, -200, 792, 1528)   # x0, y0, x1, y1 of the border (its middle line)
 
 
 def rug_border(x0, y0, x1, y1, width=28):
@@ -666,6 +666,11 @@ def diya(cx, cy):
             f'fill="#FFF3C4"/>')
 
 
+def small(content, cx, cy, s=0.72):
+    """The content drawn smaller about (cx, cy), for things that stand in the narrow side bands."""
+    return f'<g transform="translate({cx} {cy}) scale({s}) translate({-cx} {-cy})">{content}</g>'
+
+
 def feet_backdrop():
     x0, y0, w, h = WIDE
     wood_d, wood = floor_planks(x0, y0, x0 + w, y0 + h)
@@ -683,8 +688,8 @@ def feet_backdrop():
             f'<rect x="64" y="144" width="640" height="712" rx="30" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
             f'stroke-dasharray="10 8"/>'
             # on the floor beside the rug: a lamp on the left, the paste bowl on the right, loose marigolds
-            + diya(-90, 330) + marigold(-84, 690, 18) + marigold(-100, 1190, 16) + brass_bowl(856, 560)
-            + marigold(860, 860, 17) + marigold(858, -90, 16)
+            + small(diya(-72, 330), -72, 330) + marigold(-66, 690, 16) + marigold(-100, 1190, 16)
+            + small(brass_bowl(836, 560), 836, 560) + marigold(836, 860, 16) + marigold(850, -90, 16)
             # petals strewn on the rug below the mat, seen on tall phones
             + marigold(190, 960, 15) + marigold(600, 990, 14) + marigold(410, 1180, 16) + marigold(110, 1280, 14)
             + marigold(660, 1300, 15) + marigold(300, -120, 14) + marigold(560, -60, 15))
