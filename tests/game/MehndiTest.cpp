@@ -295,8 +295,8 @@ struct Region {
 };
 
 // The most opaque pixel of a body picture (placed with its centre at `at`) within `reach` of a design point;
-// 0 off the picture. A point counts as on the skin when the skin lies within a few units of it, as the
-// hand's thumb-side check point and its first drop do, between the fingers' edges.
+// 0 off the picture. A point counts as on the skin when the skin lies within a few units of it: the hand's
+// first check point lies just off the thumb's tip and its first drop just between two fingers.
 int skinAlpha(const eng::Image& picture, eng::Vec2 at, eng::Vec2 p, int reach = 8) {
     int cx = static_cast<int>(p.x - (at.x - picture.width / 2.0f));
     int cy = static_cast<int>((at.y + picture.height / 2.0f) - p.y);
