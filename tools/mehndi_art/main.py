@@ -480,7 +480,8 @@ def hand_thumb(n):
 
 def foot_thumb(n):
     parts = ''.join(f'<path d="{p}" fill="{SKIN}"/>' for p in FOOT_L)
-    content = parts + f'<g clip-path="url(#skin)">{foot_design(n, False)}{toe_design()}</g>'
+    content = (parts + f'<g clip-path="url(#skin)">{foot_design(n, False)}{toe_design()}</g>'
+               + ''.join(toe_nail(*t, rim='#C9636F') for t in TOES_L))
     return badge(100, content, (110, 230, 350, 1000), ink(STAIN, 6) + clip('skin', FOOT_L),
                  title=f'foot design {n}', margin=8)
 
@@ -820,7 +821,7 @@ def hand_skin():
 
 
 def foot_skin():
-    return silhouette(FOOT_L, SKIN, width=5)
+    return silhouette(FOOT_L, SKIN, width=5) + ''.join(toe_nail(*t) for t in TOES_L)
 
 
 def ornament_thumb(content, focus, size=100):
