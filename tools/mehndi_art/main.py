@@ -692,7 +692,7 @@ def feet_backdrop():
             + small(diya(-72, 330), -72, 330) + marigold(-66, 690, 16) + marigold(-100, 1190, 16)
             + small(brass_bowl(836, 560), 836, 560) + marigold(836, 860, 16) + marigold(850, -90, 16)
             # petals strewn on the rug below the mat, seen on tall phones
-            + marigold(190, 960, 15) + marigold(600, 990, 14) + marigold(410, 1180, 16) + marigold(110, 1280, 14)
+            + marigold(250, 985, 15) + marigold(515, 965, 14) + marigold(410, 1180, 16) + marigold(110, 1280, 14)
             + marigold(660, 1300, 15) + marigold(300, -120, 14) + marigold(560, -60, 15))
     t = '<title>mehndi backdrop: a flowered rug with a green mat on a wooden floor</title>\n'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x0} {y0} {w} {h}">\n{t}'
