@@ -149,6 +149,8 @@ int runGame(const Options& o) {
         if (!o.dumpStateFile.empty()) outputsWritten &= writeStateDump(o.dumpStateFile);
     };
     int rc = app.run(run);
+    // The recorder dies with this run; the director outlives it (a second run in the same process).
+    d.onInputDispatched = nullptr;
     if (!outputsWritten && rc == kExitDone) rc = kExitOutputNotWritable;
     if (autoplayer && !autoplayer->finished()) {
         std::cerr << "autoplay did not reach its end\n";
