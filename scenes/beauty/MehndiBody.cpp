@@ -20,7 +20,7 @@ const char* const kFootOrnamentThumbs = "LOVthumb%d%d.png";
 
 const MehndiBody& handMehndi() {
     static const MehndiBody b{
-        .background = "HMBg.png",
+        .background = "HMBg.jpg",
         .shadow = {"HMHandShadow.png", {375, 713}},
         .body = {"HMHand.png", {378, 728}},
         // resources: %d=1..10

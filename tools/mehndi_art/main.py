@@ -575,22 +575,25 @@ def backdrop_defs():
 
 
 def hand_backdrop():
-    # 1024 wide around the screen's middle (x -128..896), so wide frames see the flowered cloth go on at
-    # both sides, with a paste bowl and loose marigolds there; a 3:4 screen sees x 0..768.
-    x0, w, h = -128, 1024, 1024
+    # A backdrop for every frame shape (x -128..896, y -320..1344): wide frames see the flowered cloth go on
+    # at both sides, with a paste bowl and loose marigolds there, tall phones more of the cloth above and
+    # below; a 3:4 screen sees x 0..768, y 0..1024.
+    x0, y0, w, h = WIDE
     defs = (backdrop_defs().replace('r="620"', 'r="700"') +
             '<linearGradient id="brass" x1="0" y1="0" x2="0" y2="1">' +
             ''.join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in GOLD_STOPS) + '</linearGradient>')
-    body = (f'<rect x="{x0}" width="{w}" height="{h}" fill="url(#glow)"/>'
-            f'<rect x="{x0}" width="{w}" height="{h}" fill="url(#motif)"/>'
+    body = (f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" fill="url(#glow)"/>'
+            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" fill="url(#motif)"/>'
             # a velvet cushion under the hand
             f'<ellipse cx="384" cy="560" rx="330" ry="400" fill="{MAROON}" opacity="0.9" stroke="{GOLD}" stroke-width="10"/>'
             f'<ellipse cx="384" cy="560" rx="300" ry="370" fill="none" stroke="{LIGHT_GOLD}" stroke-width="3" '
             f'stroke-dasharray="10 8"/>'
             + brass_bowl(-66, 700) + marigold(-70, 300, 17) + marigold(-40, 820, 14)
-            + marigold(840, 420, 18) + marigold(860, 760, 15) + marigold(820, 900, 13))
+            + marigold(840, 420, 18) + marigold(860, 760, 15) + marigold(820, 900, 13)
+            # where tall phones see more of the cloth
+            + marigold(130, -150, 16) + marigold(640, -230, 14) + marigold(110, 1210, 15) + marigold(670, 1270, 17))
     t = '<title>mehndi backdrop: a flowered cloth with a velvet cushion for the hand</title>\n'
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x0} 0 {w} {h}">\n{t}'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x0} {y0} {w} {h}">\n{t}'
             f'<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
@@ -836,7 +839,7 @@ def main():
     pics['LMLegShadow.png'] = feet_picture(True)
     pics['LMNail0.png'] = nails_picture()
     pics['LMcloth.png'] = cloth_picture()
-    pics['HMBg.png'] = hand_backdrop()
+    pics['HMBg.jpg'] = hand_backdrop()
     pics['LMBg.jpg'] = feet_backdrop()
     pics['HMPanel.png'] = panel_picture()
     pics.update(tool_pictures())
