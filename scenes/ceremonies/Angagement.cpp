@@ -16,13 +16,14 @@ constexpr int kHintZ = 100;
 constexpr float kWindowWidth = 768;
 const game::ArmedScript::Marks kHandMarks{game::kArmed, game::kMarker};
 
-// Layout (design points; the rings inside the giver hands are in the hand picture's space).
+// Layout (design points; the rings inside the giver hands are in the hand picture's space, where the
+// giver's fingertips hold them).
 constexpr eng::Vec2 kGiver1At{-6, 518}, kTaker1At{570, 520}, kSlot1At{205, 508};
 constexpr float kTaker1Rotation = 10;
 constexpr eng::Vec2 kSlot2At{kWindowWidth + 465, 504}, kTaker2At{120 - kWindowWidth, 516},
     kGiver2At{kWindowWidth + 802, 466};
 constexpr float kTaker2Rotation = -14;
-constexpr eng::Vec2 kGiverRing1At{521, 71}, kRingOn1At{432, 489}, kRingOn2At{245, 504}, kGiverRing2At{25, 164};
+constexpr eng::Vec2 kGiverRing1At{581, 71}, kRingOn1At{432, 489}, kRingOn2At{245, 504}, kGiverRing2At{25, 164};
 constexpr float kRingOn2Rotation = -5;
 
 const HintGesture kHints[] = {HintGesture::tap({206, 489}), HintGesture::tap({520, 454})};

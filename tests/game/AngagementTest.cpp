@@ -4,6 +4,8 @@
 
 #include "CeremonyFixture.h"
 #include "app/CommonClass.h"
+#include "engine/base/Image.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/ceremonies/Angagement.h"
 
@@ -58,4 +60,78 @@ TEST(Angagement, TheTwoTapsWorkInOrderAndEachOnce) {
     EXPECT_EQ(e.view->hud->levelButton->scaleX(), 0) << "celebrated once the second giver hand has left";
     EXPECT_GT(e.view->hud->nextButton->scaleX(), 0);
     EXPECT_EQ(e.view->giverHand2->position(), (eng::Vec2{802 + 768, 466}));
+}
+
+namespace {
+
+// A picture's pixels as the built resource holds them.
+eng::Image pictureOf(const eng::Sprite* s) {
+    auto img = eng::loadImageFile(eng::FileUtils::instance().fullPath(s->fileName()));
+    return img ? *img : eng::Image{};
+}
+
+// `local` (a point in the node's picture, from its bottom left) in the layer's space.
+eng::Vec2 inLayer(const Angagement* a, const eng::Node* n, eng::Vec2 local) {
+    return a->convertToNodeSpace(n->convertToWorldSpace(local));
+}
+
+// The giver's fingertips: the outermost opaque pixel of the hand's picture towards the taker (+1: the hand
+// points right, −1: left), in the layer's space.
+eng::Vec2 fingertip(const Angagement* a, const eng::Sprite* hand, int towards) {
+    eng::Image img = pictureOf(hand);
+    int bestX = towards > 0 ? -1 : img.width, bestY = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.pixel(x, y)[3] > 128 && (towards > 0 ? x > bestX : x < bestX)) bestX = x, bestY = y;
+    return inLayer(a, hand, {bestX + 0.5f, img.height - bestY - 0.5f});
+}
+
+// The alpha of a node's picture under a layer point.
+int alphaUnder(const Angagement* a, const eng::Sprite* s, eng::Vec2 layerPoint) {
+    eng::Image img = pictureOf(s);
+    eng::Vec2 p = s->convertToNodeSpace(a->convertToWorldSpace(layerPoint));
+    int x = static_cast<int>(p.x), y = img.height - 1 - static_cast<int>(p.y);
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+    return img.pixel(x, y)[3];
+}
+
+}  // namespace
+
+// Each ring goes on where the giver's fingertips hold it, onto the taker's finger: the held ring touches
+// the giver's fingertips (within the ring's own radius), the ring on the finger appears exactly where
+// the held one was, and the taker's picture is solid under it.
+TEST(Angagement, EachRingGoesOnAtTheGiversFingertipsOntoTheTakersFinger) {
+    constexpr float kRingRadius = 28;  // the held ring's outer edge, from its centre
+    constexpr float kSamePlace = 3;
+    Exchange e(3);
+    ASSERT_NE(e.view, nullptr);
+    Angagement* a = e.view;
+    struct Pair {
+        const char* name;
+        eng::Rect area;
+        int exchange;
+        eng::Sprite* giver;
+        eng::Sprite* heldRing;
+        eng::Sprite* ringOn;
+        eng::Sprite* taker;
+        int towards;
+    };
+    const Pair pairs[] = {
+        {"first pair", Angagement::kFirstArea, Angagement::kFirstExchange, a->giverHand1, a->giverRing1, a->ringOn1,
+         a->takerHand1, +1},
+        {"second pair", Angagement::kSecondArea, Angagement::kSecondExchange, a->giverHand2, a->giverRing2, a->ringOn2,
+         a->takerHand2, -1},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        for (int i = 0; i < 8 * 60 && !a->script().isArmed(p.exchange); ++i) e.step();
+        ASSERT_TRUE(a->script().isArmed(p.exchange));
+        e.tap(centre(p.area));
+        for (int i = 0; i < 3 * 60 && !p.ringOn->isVisible(); ++i) e.step();
+        ASSERT_TRUE(p.ringOn->isVisible());
+        eng::Vec2 held = inLayer(a, p.giver, p.heldRing->position());
+        EXPECT_LT(held.distance(fingertip(a, p.giver, p.towards)), kRingRadius);
+        EXPECT_LT(held.distance(p.ringOn->position()), kSamePlace);
+        EXPECT_GT(alphaUnder(a, p.taker, p.ringOn->position()), 200) << "the ring goes onto a finger";
+    }
 }
