@@ -3,8 +3,12 @@
 // piece's drop on its mark, and the scene's own next button that hands over to the ring exchange.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "CeremonyFixture.h"
 #include "app/CommonClass.h"
+#include "app/GameState.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/ceremonies/Angagement.h"
@@ -207,4 +211,25 @@ TEST(RingView, TheHammerOverTwoDentsStrikesOnlyTheFirst) {
     r.seconds(1.6);
     EXPECT_EQ(r.view->doneCount, 1);
     EXPECT_FLOAT_EQ(d3->scaleX(), 1);
+}
+
+// Tall phones move the tool tray down with the bottom edge and show more of the table above it: that is
+// the table's top with its green mat all the way down to the tray, never the brown front of the table.
+TEST(RingView, OnTallPhonesTheTableTopRunsDownToTheTray) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Ring r(3, w, h, true);
+        if (!r.g.h.hasGpu()) GTEST_SKIP() << "no GL context";
+        r.seconds(0.2);
+        const float tableTop = 232, trayTop = 200 - iDiffY;
+        ASSERT_LT(trayTop, 100) << "a tall frame";
+        for (float x : {60.0f, 384.0f, 700.0f})
+            for (float y : {trayTop + 12, (tableTop + trayTop) / 2, tableTop - 24}) {
+                SCOPED_TRACE("layer point " + std::to_string(x) + ", " + std::to_string(y));
+                eng::Vec2 world = r.view->convertToWorldSpace({x, y});
+                auto [red, green, blue] = r.frameColour({world.x * w / 768, world.y * h / 1024});
+                EXPECT_GT(green, red + 20) << "the green mat, not brown wood";
+                EXPECT_GT(blue, red) << "the green mat, not brown wood";
+            }
+    }
 }

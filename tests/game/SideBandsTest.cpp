@@ -90,7 +90,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"NamePopup", 50, nullptr, 1.0, true, {}},
         {"TeaMaking", 1, nullptr, 3.0, true, {}},
         {"ProposalView", -1, &ProposalView::createScene, 1.0, true, {}},
-        {"RingView", 3, nullptr, 3.0, false, {}},
+        {"RingView", 3, nullptr, 3.0, true, {60, 140, 216}},  // its tray and the table above it
         {"Angagement", -1, &Angagement::createScene, 1.0, true, {}},
         {"HaldiView", 5, nullptr, 3.0, false, {}},
         {"GroomSpa", 8, nullptr, 3.0, false, {}},
