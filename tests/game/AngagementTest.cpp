@@ -2,8 +2,12 @@
 // the celebration after the second ring.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "CeremonyFixture.h"
 #include "app/CommonClass.h"
+#include "app/Helpers.h"
 #include "engine/base/Image.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Sprite.h"
@@ -133,5 +137,49 @@ TEST(Angagement, EachRingGoesOnAtTheGiversFingertipsOntoTheTakersFinger) {
         EXPECT_LT(held.distance(fingertip(a, p.giver, p.towards)), kRingRadius);
         EXPECT_LT(held.distance(p.ringOn->position()), kSamePlace);
         EXPECT_GT(alphaUnder(a, p.taker, p.ringOn->position()), 200) << "the ring goes onto a finger";
+    }
+}
+
+// On frames wider than 3:4 (a band at each side, the widest on a square frame) the hands that wait to come
+// in wait wholly beyond the frame, and no sleeve ever ends inside a band: while a hand is on screen its
+// sleeve side reaches past the frame's edge, through both exchanges and after the hands have left.
+TEST(Angagement, OnWideFramesHandsWaitBeyondTheFrameAndTheirSleevesRunPastItsEdges) {
+    for (auto [w, h] : {std::pair{1200, 1280}, std::pair{1280, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Exchange e(3, w, h);
+        Angagement* a = e.view;
+        ASSERT_GT(sideBand(), 90);
+        auto outside = [](const eng::Node* n) {
+            eng::Rect r = n->boundingBox();
+            return r.maxX() < frameLeft() || r.minX() > frameRight();
+        };
+        for (const eng::Node* waiting : {(eng::Node*)a->takerHand2, (eng::Node*)a->ringSlot2, (eng::Node*)a->giverHand2})
+            EXPECT_TRUE(outside(waiting)) << waiting->boundingBox().minX() << ".." << waiting->boundingBox().maxX();
+        // The sleeve of each hand: at its left (−1) or its right (+1).
+        const std::pair<eng::Sprite*, int> hands[] = {
+            {a->giverHand1, -1}, {a->takerHand1, +1}, {a->takerHand2, -1}, {a->giverHand2, +1}};
+        auto checkSleeves = [&](const char* when) {
+            for (auto [hand, side] : hands) {
+                if (outside(hand)) continue;
+                eng::Rect r = hand->boundingBox();
+                if (side < 0) EXPECT_LE(r.minX(), frameLeft()) << when << ": " << hand->fileName();
+                else EXPECT_GE(r.maxX(), frameRight()) << when << ": " << hand->fileName();
+            }
+        };
+        checkSleeves("at the start");
+        const std::pair<eng::Rect, int> taps[] = {{Angagement::kFirstArea, Angagement::kFirstExchange},
+                                                  {Angagement::kSecondArea, Angagement::kSecondExchange}};
+        for (auto [area, exchange] : taps) {
+            for (int i = 0; i < 8 * 60 && !a->script().isArmed(exchange); ++i) e.step();
+            ASSERT_TRUE(a->script().isArmed(exchange));
+            e.tap(centre(area));
+            for (int i = 0; i < 4 * 60; ++i) {
+                e.step();
+                checkSleeves("during an exchange");
+            }
+        }
+        for (const eng::Node* gone : {(eng::Node*)a->giverHand1, (eng::Node*)a->takerHand1, (eng::Node*)a->takerHand2,
+                                      (eng::Node*)a->giverHand2})
+            EXPECT_TRUE(outside(gone)) << "every hand has left the frame";
     }
 }
