@@ -2,6 +2,8 @@
 // the celebration after the second ring.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -182,4 +184,33 @@ TEST(Angagement, OnWideFramesHandsWaitBeyondTheFrameAndTheirSleevesRunPastItsEdg
                                       (eng::Node*)a->giverHand2})
             EXPECT_TRUE(outside(gone)) << "every hand has left the frame";
     }
+}
+
+// The groom's thumb over the first ring is its own picture, which lets go of the ring and is then hidden
+// while the hand goes on: the thumb that has let go is exactly the thumb of the hand's picture beneath it,
+// so that hiding it leaves the hand whole.
+TEST(Angagement, TheThumbThatLetsGoIsTheHandsOwnSoHidingItLeavesTheHandWhole) {
+    Exchange e(3);
+    Angagement* a = e.view;
+    eng::Image hand = pictureOf(a->giverHand1);
+    a->ringSlot1->setTexture("AVring12.png");
+    eng::Image thumb = pictureOf(a->ringSlot1);
+    ASSERT_FALSE(hand.empty());
+    ASSERT_FALSE(thumb.empty());
+    // The thumb picture's top left in the hand picture's pixels (rows from the top).
+    eng::Vec2 offset = a->ringSlot1->position() - a->giverHand1->position();
+    int left = static_cast<int>(std::lround(offset.x + hand.width / 2.0 - thumb.width / 2.0));
+    int top = static_cast<int>(std::lround(hand.height / 2.0 - offset.y - thumb.height / 2.0));
+    long solid = 0, differing = 0;
+    for (int y = 0; y < thumb.height; ++y)
+        for (int x = 0; x < thumb.width; ++x) {
+            const uint8_t* t = thumb.pixel(x, y);
+            int hx = left + x, hy = top + y;
+            if (t[3] < 255 || hx < 0 || hy < 0 || hx >= hand.width || hy >= hand.height) continue;
+            const uint8_t* h = hand.pixel(hx, hy);
+            ++solid;
+            if (h[3] < 250 || std::abs(h[0] - t[0]) + std::abs(h[1] - t[1]) + std::abs(h[2] - t[2]) > 24) ++differing;
+        }
+    EXPECT_GT(solid, 1000) << "the thumb picture lies on the hand";
+    EXPECT_LT(differing, solid / 50) << "the hand's own thumb differs from the one that is hidden";
 }
