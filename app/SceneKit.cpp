@@ -1,5 +1,9 @@
 #include "app/SceneKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "app/GameState.h"
 #include "app/Helpers.h"
 #include "engine/actions/Action.h"
@@ -73,33 +77,135 @@ namespace {
 constexpr double kTapFadeIn = 0.15, kTapPause = 0.2;
 constexpr double kDragPause = 0.5, kDragJump = 1.0, kDragTurn = 0.8;
 constexpr double kRubHalf = 0.5;
+// The visible frame in design (world) space: every screen shape shows exactly this.
+const eng::Rect kVisibleFrame{0, 0, 768, 1024};
+// The sides the hand may hang to, in the order they are tried.
+constexpr float kHandTurns[] = {0, 180, 90, -90};
 
-eng::ActionPtr gestureLoop(const HintGesture& g) {
+bool invertible(const eng::Affine& m) { return std::abs(m.a * m.d - m.b * m.c) > 1e-6f; }
+
+// A turn of the hand worked out when its round begins (the scene's layout and scale are final by then).
+struct Turn {
+    float from = 0, to = 0;
+    bool atTheEnd = false;  // turning on the way would swing the hand over an edge: turn on arrival
+};
+
+// The jump that carries the hand from its first point to its second while it turns.
+struct Jump {
+    eng::Vec2 from, to;
+    float height;
+    double turnShare;  // the part of the jump's time the turn takes
+};
+
+// Whether the hand stays on the screen all along the jump while turning from `a` to `b`.
+bool turnFitsOnTheWay(const eng::Sprite* hand, const Jump& j, float a, float b) {
+    constexpr int kChecks = 8;
+    for (int k = 1; k < kChecks; ++k) {
+        double t = static_cast<double>(k) / kChecks;
+        float u = static_cast<float>(std::min(t / j.turnShare, 1.0));
+        float lift = static_cast<float>(4 * j.height * t * (1 - t));
+        eng::Vec2 at = j.from + (j.to - j.from) * static_cast<float>(t) + eng::Vec2{0, lift};
+        if (!hintFitsOnScreen(hand, {at}, a + (b - a) * u)) return false;
+    }
+    return true;
+}
+
+// Sets the hand's turn for the round's points and remembers it (and the one to turn to) in `turn`. One
+// side that fits at both ends, turned and tilted, is taken when there is one, so the hand does not swing
+// across an edge on its way; otherwise each end gets the side that fits there, and when turning on the
+// way would swing the hand over an edge, it turns on arrival.
+eng::ActionPtr turnFor(eng::Sprite* hand, std::shared_ptr<Turn> turn, std::vector<eng::Vec2> fromTips,
+                       std::vector<eng::Vec2> toTips, float toTilt = 0, std::optional<Jump> jump = std::nullopt) {
+    return eng::CallFunc::create([hand, turn, fromTips = std::move(fromTips), toTips = std::move(toTips), toTilt,
+                                  jump] {
+        turn->from = hintTurnAt(hand, fromTips);
+        turn->to = hintTurnAt(hand, toTips, toTilt);
+        turn->atTheEnd = false;
+        bool common = false;
+        for (float side : kHandTurns)
+            if (hintFitsOnScreen(hand, fromTips, side) && hintFitsOnScreen(hand, fromTips, side + toTilt) &&
+                hintFitsOnScreen(hand, toTips, side + toTilt) &&
+                (!jump || turnFitsOnTheWay(hand, *jump, side, side + toTilt))) {
+                turn->from = side;
+                turn->to = side + toTilt;
+                common = true;
+                break;
+            }
+        if (!common && jump) turn->atTheEnd = !turnFitsOnTheWay(hand, *jump, turn->from, turn->to);
+        hand->setRotation(turn->from);
+    });
+}
+// Turns the hand from the round's first turn to its second over `seconds`.
+eng::ActionPtr turnOver(eng::Sprite* hand, std::shared_ptr<Turn> turn, double seconds) {
+    return eng::ActionTween::create(seconds, [hand, turn](double t) {
+        float u = turn->atTheEnd ? (t >= 1 ? 1.f : 0.f) : static_cast<float>(std::min(t, 1.0));
+        hand->setRotation(turn->from + (turn->to - turn->from) * u);
+    });
+}
+
+eng::ActionPtr gestureLoop(eng::Sprite* hand, const HintGesture& g) {
     using namespace eng;
+    auto turn = std::make_shared<Turn>();
     switch (g.kind) {
         case HintGesture::Kind::Tap:
-            return Sequence::create(Place::create(g.from), FadeTo::create(0, 0), FadeIn::create(kTapFadeIn),
-                                    DelayTime::create(g.stay), FadeTo::create(0, 0), DelayTime::create(kTapPause));
+            return Sequence::create(turnFor(hand, turn, {g.from}, {g.from}), Place::create(g.from),
+                                    FadeTo::create(0, 0), FadeIn::create(kTapFadeIn), DelayTime::create(g.stay),
+                                    FadeTo::create(0, 0), DelayTime::create(kTapPause));
         case HintGesture::Kind::Drag:
             return Sequence::create(
+                turnFor(hand, turn, {g.from}, {g.to}, 0, Jump{g.from, g.to, g.dragJump, kDragTurn / kDragJump}),
                 Place::create(g.from), DelayTime::create(kDragPause),
-                Spawn::create(JumpTo::create(kDragJump, g.to, g.dragJump, 1), RotateTo::create(kDragTurn, 0)));
+                Spawn::create(JumpTo::create(kDragJump, g.to, g.dragJump, 1), turnOver(hand, turn, kDragTurn)));
         case HintGesture::Kind::Rub:
-            return Sequence::create(Place::create(g.from), MoveTo::create(kRubHalf, g.to),
-                                    MoveTo::create(kRubHalf, g.from));
+            return Sequence::create(turnFor(hand, turn, {g.from, g.to}, {g.from, g.to}), Place::create(g.from),
+                                    MoveTo::create(kRubHalf, g.to), MoveTo::create(kRubHalf, g.from));
         case HintGesture::Kind::None: break;
     }
     return nullptr;
 }
 }  // namespace
 
+eng::Vec2 hintFingertip(const eng::Sprite* hand) {
+    if (!hand) return {};
+    eng::Size size = hand->contentSize();
+    return hand->localTransform().apply({0.5f * size.width + kHintFingertip.x, 0.5f * size.height + kHintFingertip.y});
+}
+
+bool hintFitsOnScreen(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, float turn) {
+    const eng::Node* parent = hand ? hand->parent() : nullptr;
+    if (!parent) return false;
+    eng::Affine toWorld = parent->worldTransform();
+    if (!invertible(toWorld)) return false;
+    eng::Size size = hand->contentSize();
+    // The picture's corners around its fingertip.
+    const eng::Vec2 tip{0.5f * size.width + kHintFingertip.x, 0.5f * size.height + kHintFingertip.y};
+    const eng::Vec2 corners[] = {{-tip.x, -tip.y}, {size.width - tip.x, -tip.y},
+                                 {-tip.x, size.height - tip.y}, {size.width - tip.x, size.height - tip.y}};
+    constexpr float kSlack = 0.5f;
+    double rad = -turn * 3.14159265358979 / 180.0;  // clockwise on screen
+    float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+    for (eng::Vec2 at : tips)
+        for (eng::Vec2 k : corners) {
+            eng::Vec2 w = toWorld.apply({at.x + c * k.x - s * k.y, at.y + s * k.x + c * k.y});
+            if (w.x < kVisibleFrame.minX() - kSlack || w.y < kVisibleFrame.minY() - kSlack ||
+                w.x > kVisibleFrame.maxX() + kSlack || w.y > kVisibleFrame.maxY() + kSlack)
+                return false;
+        }
+    return true;
+}
+
+float hintTurnAt(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, float tilt) {
+    for (float side : kHandTurns)
+        if (hintFitsOnScreen(hand, tips, side + tilt)) return side + tilt;
+    return tilt;
+}
+
 void showHint(eng::Sprite* hand, const HintGesture& g) {
     if (!hand) return;
     hand->stopAllActions();
     hand->setOpacity(255);
     hand->setVisible(true);
-    if (g.kind == HintGesture::Kind::Drag) hand->setRotation(0);
-    if (auto loop = gestureLoop(g)) hand->runAction(eng::RepeatForever::create(std::move(loop)));
+    if (auto loop = gestureLoop(hand, g)) hand->runAction(eng::RepeatForever::create(std::move(loop)));
 }
 
 void parkHint(eng::Sprite* hand) {
@@ -162,6 +268,9 @@ void GameLayer::scaleToScreen() { setScale(iSx, iSy); }
 
 eng::Sprite* GameLayer::createHintHand(int z) {
     auto* hand = addChild(eng::Sprite::create("commonHint.png"), z);
+    eng::Size size = hand->contentSize();
+    if (size.width > 0 && size.height > 0)
+        hand->setAnchorPoint({0.5f + kHintFingertip.x / size.width, 0.5f + kHintFingertip.y / size.height});
     hand->setPosition(kParkPosition);
     hand->setVisible(false);
     hintHand = hand;
@@ -180,15 +289,20 @@ void GameLayer::showHintDemo(const HintDemo& demo, float offsetY) {
     eng::Sprite* hand = hintHand;
     if (!hand) return;
     hand->stopAllActions();
+    hand->setOpacity(255);
     hand->setVisible(true);
     auto loop = [hand, demo, offsetY] {
         using namespace eng;
+        const Vec2 start{demo.start.x, demo.start.y + offsetY};
+        std::vector<Vec2> onTheWay{demo.jumpTo};
+        onTheWay.insert(onTheWay.end(), demo.moves.begin(), demo.moves.end());
+        auto turn = std::make_shared<Turn>();
         std::vector<ActionPtr> steps;
-        steps.push_back(CallFunc::create([hand] { hand->setRotation(0); }));
-        steps.push_back(Place::create({demo.start.x, demo.start.y + offsetY}));
+        steps.push_back(turnFor(hand, turn, {start}, onTheWay, kHintTilt, Jump{start, demo.jumpTo, kHintJumpHeight, 1}));
+        steps.push_back(Place::create(start));
         steps.push_back(DelayTime::create(kHintStandSeconds));
         steps.push_back(Spawn::create(JumpTo::create(kHintJumpSeconds, demo.jumpTo, kHintJumpHeight, 1),
-                                      RotateTo::create(kHintJumpSeconds, kHintTilt)));
+                                      turnOver(hand, turn, kHintJumpSeconds)));
         for (Vec2 m : demo.moves) steps.push_back(MoveTo::create(kHintMoveSeconds, m));
         if (demo.hasEndPlace) steps.push_back(Place::create(demo.endPlace));
         hand->runAction(RepeatForever::create(Sequence::create(std::move(steps))));

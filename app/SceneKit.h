@@ -54,9 +54,36 @@ private:
     unsigned& lastId_;
 };
 
+// The hint hand.
+//
+// Its picture "commonHint.png" points with its fingertip kHintFingertip away from the picture's centre:
+// up and to the left of it, the hand hanging below and to the right of the tip. createHintHand puts the
+// hand's anchor on that fingertip, so every point a scene gives the hand (a HintGesture's or a
+// HintDemo's points, a place or a move of its own) is the point the fingertip touches, and turning the
+// hand turns it about its fingertip. A hint's points are where the player's finger must go: for a tool
+// that works at an offset from the finger (a hammer striking beside it, a held copy riding above it) the
+// finger's place, not the tool's.
+//
+// Near an edge of the screen the hand would hang off it, so every demonstration turns the hand, before
+// each round, about its fingertip to the first side on which it lies wholly inside the visible frame
+// (hintTurnAt); the fingertip stays on its point.
+inline constexpr eng::Vec2 kHintFingertip{-40, 46};
+
+// Where the hand's fingertip is, in its parent's space: from its position, anchor, rotation and scale.
+eng::Vec2 hintFingertip(const eng::Sprite* hand);
+// The turn (degrees, clockwise) at which the hand, drawn at full size with its fingertip at each of
+// `tips` (its parent's space) and turned by `tilt` more, lies wholly inside the visible frame: the
+// first of 0 (hanging below right), 180 (above left), 90 (below left) and -90 (above right) that fits
+// at every tip, plus `tilt`; just `tilt` when none fits or the parent cannot be shown yet (scale 0).
+float hintTurnAt(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, float tilt = 0);
+// Whether the hand, drawn at full size turned by `turn` with its fingertip at each of `tips`, lies wholly
+// inside the visible frame (false while its parent cannot be shown, at scale 0).
+bool hintFitsOnScreen(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, float turn);
+
 // A hint hand demonstration: after `firstWait`, forever: turn upright, stand at `start` (raised by the
 // scene's offset), wait 0.5 s, jump to `jumpTo` while turning to 30 degrees, then move through `moves`
-// 0.4 s each and finally stand at `endPlace` if there is one.
+// 0.4 s each and finally stand at `endPlace` if there is one. ("Upright" is the turn at which the hand
+// fits on the screen, see hintTurnAt; the 30 degrees are added to it.)
 struct HintDemo {
     float firstWait = 0;
     eng::Vec2 start;
@@ -70,7 +97,7 @@ struct HintDemo {
 // from its place; random spreads keep the drops out of step.
 void runDrip(eng::Node* drop);
 
-// A looping demonstration of the next gesture by the hint hand (its fingertip is the picture's centre).
+// A looping demonstration of the next gesture by the hint hand; its points are fingertip points.
 struct HintGesture {
     enum class Kind { None, Tap, Drag, Rub };
     Kind kind = Kind::None;
@@ -84,11 +111,11 @@ struct HintGesture {
 };
 
 // Stops the hand, shows it at full opacity and starts the gesture's loop (Kind::None: only shown where
-// it is).
+// it is). Each round first turns the hand to where it fits on the screen (hintTurnAt).
 //   tap:  fade in 0.15 s, stay, vanish at once, wait 0.2 s
-//   drag: rotation 0, place at `from`, wait 0.5 s, jump to `to` in 1 s (one jump) while rotating to 0
+//   drag: upright at `from`, wait 0.5 s, jump to `to` in 1 s (one jump) while turning upright for `to`
 //         over 0.8 s
-//   rub:  place at `from`, move to `to` in 0.5 s and back in 0.5 s
+//   rub:  place at `from`, move to `to` in 0.5 s and back in 0.5 s (one turn that fits at both)
 void showHint(eng::Sprite* hand, const HintGesture& g);
 // Stops the hand, hides it and parks it.
 void parkHint(eng::Sprite* hand);
@@ -124,9 +151,10 @@ protected:
     void registerTouch(bool swallow = false);
     // Last step of every set-up: the layer scales by (iSx, iSy) about its centre.
     void scaleToScreen();
-    // The hint hand, parked and hidden.
+    // The hint hand ("commonHint.png", anchored at its fingertip), parked and hidden.
     eng::Sprite* createHintHand(int z);
-    // Starts a demonstration on the hint hand (stopping whatever it was doing); `offsetY` raises its start.
+    // Starts a demonstration on the hint hand (stopping whatever it was doing; shown at full opacity);
+    // `offsetY` raises its start.
     void showHintDemo(const HintDemo& demo, float offsetY = 0);
     // The particle burst at a finished step (removed when done).
     void stepBurst(eng::Vec2 pos, eng::Node* parent = nullptr, bool withSounds = true);

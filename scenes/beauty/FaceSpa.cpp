@@ -30,12 +30,13 @@ const std::vector<eng::Vec2> kCheckPoints = {
 const eng::Vec2 kHairPoints[FaceSpa::kHairCount] = {{344, 735}, {310, 747}, {283, 742}, {313, 728},
                                                      {405, 731}, {439, 748}, {464, 745}, {471, 734}};
 
+// Fingertip points: the brush is taken from its place and drawn across the face.
 const game::HintDemo kMaskHint = {.firstWait = 0.4f,
-                                 .start = {259, 159},
-                                 .jumpTo = {313, 570},
-                                 .moves = {{480, 574}, {313, 570}, {480, 574}},
+                                 .start = {219, 205},
+                                 .jumpTo = {273, 616},
+                                 .moves = {{440, 620}, {273, 616}, {440, 620}},
                                  .hasEndPlace = true,
-                                 .endPlace = {259, 159}};
+                                 .endPlace = {219, 205}};
 
 spa::SpaDesign makeDesign() {
     spa::SpaDesign d;

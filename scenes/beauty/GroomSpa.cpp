@@ -39,14 +39,15 @@ const std::vector<eng::Vec2> kBeardPoints = {
     {537, 510}, {497, 562}, {556, 548}, {512, 582}, {307, 568}, {344, 581}, {403, 576}, {453, 566},
 };
 
+// Fingertip points: each tool is taken from its place and drawn across the face.
 const game::HintDemo kBeardHint = {.firstWait = 2,
-                                  .start = {221, 126},
-                                  .jumpTo = {260, 450},
-                                  .moves = {{415, 400}, {548, 480}, {415, 400}, {260, 450}}};
-const game::HintDemo kEarHint = {.start = {640, 114}, .jumpTo = {602, 630}};
+                                  .start = {181, 172},
+                                  .jumpTo = {220, 496},
+                                  .moves = {{375, 446}, {508, 526}, {375, 446}, {220, 496}}};
+const game::HintDemo kEarHint = {.start = {600, 160}, .jumpTo = {562, 676}};
 
 game::HintDemo maskHint(eng::Vec2 start) {
-    return {.firstWait = 0.4f, .start = start, .jumpTo = {308, 602}, .moves = {{511, 598}, {308, 602}, {511, 598}}};
+    return {.firstWait = 0.4f, .start = start, .jumpTo = {268, 648}, .moves = {{471, 644}, {268, 648}, {471, 644}}};
 }
 
 void popPasteBowl(SpaScene& s) {
@@ -96,7 +97,7 @@ spa::SpaDesign makeDesign() {
          .arrived =
              [](SpaScene& s) {
                  s.panelTool(kClayBowl)->setOpacity(game::kMarker);
-                 s.showHint(maskHint({245, 150}));
+                 s.showHint(maskHint({185, 196}));
              }},
         // 2 -> 3: the steamer; the towel stops 60 left of its home.
         {.out = {kShower, kTowel, kClayBowl, kClayBrush}, .in = {{kTowel, 708}, {kSteamer, 0, true}}},
@@ -115,7 +116,7 @@ spa::SpaDesign makeDesign() {
              [](SpaScene& s) {
                  s.panelTool(kThirdBowl)->setOpacity(game::kMarker);
                  s.needSnapshot = true;
-                 s.showHint(maskHint({225, 150}));
+                 s.showHint(maskHint({185, 196}));
              }},
         // 5 -> 6: the spray.
         {.out = {kThirdBowl, kThirdBrush, kShower, kTowel}, .in = {{kSpray, 0, true}}},
@@ -187,7 +188,7 @@ void GroomSpa::HaldiDone() {
         eng::MoveBy::create(1, {-768, 0}), eng::CallFunc::create([this] {
             panelTool(kMaskBowl)->setOpacity(game::kMarker);
             panelTool(kMaskBrush)->setOpacity(game::kArmed);
-            showHint(maskHint({259, 159}));
+            showHint(maskHint({219, 205}));
         })));
 }
 

@@ -34,10 +34,9 @@ const PasteBowlDesign kSpaBowlDesign = {
     .pourPose2 = {568.5f, 810.18f},
     .waterParticle = {440.56f, 800.78f},
     .dropPoints = {{394, 682}, {394, 602}, {394, 602}},
-    .hintStarts = {{262, 282}, {433, 265}, {623, 260}},
-    .hintBowl = {450, 656},
-    .hintStirRight = {525, 656},
-    .hintStirLeft = {325, 656},
+    .hintStarts = {{222, 328}, {393, 311}, {583, 306}},
+    .hintStirRight = {470, 702},
+    .hintStirLeft = {390, 702},
 };
 
 const PasteBowlDesign kHaldiBowlDesign = {
@@ -58,10 +57,9 @@ const PasteBowlDesign kHaldiBowlDesign = {
     .pourPose2 = {568.5f, 730.18f},
     .waterParticle = {440.56f, 720.78f},
     .dropPoints = {{394, 602}, {394, 602}, {394, 602}},
-    .hintStarts = {{230, 298, true}, {410, 314, true}, {672, 210, true}},
-    .hintBowl = {450, 576},
-    .hintStirRight = {525, 576},
-    .hintStirLeft = {325, 576},
+    .hintStarts = {{190, 344, true}, {370, 360, true}, {632, 256, true}},
+    .hintStirRight = {470, 622},
+    .hintStirLeft = {390, 622},
 };
 
 namespace {
@@ -89,6 +87,14 @@ constexpr float kHintJumpHeight = 100;
 
 constexpr uint8_t kPouring = 0;  // a held copy whose pour pose is showing
 
+}  // namespace
+
+namespace {
+// Before each round the hand turns about its fingertip to where it fits on the screen (the popup may
+// still be opening when the hint starts).
+eng::ActionPtr turnHintFor(eng::Sprite* hand, std::vector<eng::Vec2> tips) {
+    return eng::CallFunc::create([hand, tips = std::move(tips)] { hand->setRotation(game::hintTurnAt(hand, tips)); });
+}
 }  // namespace
 
 eng::Vec2 BowlPoint::resolve() const { return {x, fromBottom ? y - iDiffY : y}; }
@@ -178,10 +184,14 @@ void PasteBowl::addPourPoses() {
 void PasteBowl::HintShow(int n) {
     std::unique_ptr<eng::FiniteTimeAction> loop;
     if (n >= 1 && n <= kToolCount) {
-        loop = eng::Sequence::create(eng::Place::create(design_.hintStarts[n - 1].resolve()),
-                                     eng::JumpTo::create(kHintSeconds, design_.hintBowl, kHintJumpHeight, 1));
+        // The finger ends where the copy riding above it covers the tool's drop point.
+        eng::Vec2 start = design_.hintStarts[n - 1].resolve();
+        eng::Vec2 drop = design_.dropPoints[n - 1] - eng::Vec2{0, kHeldToolLift};
+        loop = eng::Sequence::create(turnHintFor(hintHand, {start, drop}), eng::Place::create(start),
+                                     eng::JumpTo::create(kHintSeconds, drop, kHintJumpHeight, 1));
     } else if (n == kStirring) {
-        loop = eng::Sequence::create(eng::Place::create(design_.hintStirRight),
+        loop = eng::Sequence::create(turnHintFor(hintHand, {design_.hintStirRight, design_.hintStirLeft}),
+                                     eng::Place::create(design_.hintStirRight),
                                      eng::MoveTo::create(kHintSeconds, design_.hintStirLeft),
                                      eng::MoveTo::create(kHintSeconds, design_.hintStirRight));
     } else {

@@ -58,7 +58,7 @@ struct PasteBowlDesign {
     eng::Vec2 pourPose1, pourStream, pourPose2, waterParticle;
     eng::Vec2 dropPoints[3];            // a held copy whose box holds this point is over the bowl
     BowlPoint hintStarts[3];
-    eng::Vec2 hintBowl, hintStirRight, hintStirLeft;
+    eng::Vec2 hintStirRight, hintStirLeft;  // fingertip points; a tool's hint ends over its drop point
 };
 
 // The mask paste of the bride's and the groom's face spa.

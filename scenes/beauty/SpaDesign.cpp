@@ -171,14 +171,9 @@ eng::Vec2 SpaScene::slid(int tool, float dx) const { return home(tool) + eng::Ve
 // ---------------------------------------------------------------- hint hand
 
 void SpaScene::showHint(const game::HintDemo& demo) {
-    // The hand hangs below its fingertip: a stand near the bottom edge is lifted just enough to keep the
-    // whole hand on the screen (on 3:4 frames the listed points would put its cuff below the edge).
-    const float offsetY = static_cast<float>(layoutOffsetY);
-    const float lowest = -iDiffY + (hintHand ? 0.5f * hintHand->contentSize().height : 0);
-    game::HintDemo onScreen = demo;
-    onScreen.start.y = std::max(demo.start.y, lowest - offsetY);
-    onScreen.endPlace.y = std::max(demo.endPlace.y, lowest);
-    showHintDemo(onScreen, offsetY);
+    // The start stands on the tool, which moves with the panel by layoutOffsetY; near the bottom edge the
+    // kit turns the hand about its fingertip so that it stays wholly on the screen.
+    showHintDemo(demo, static_cast<float>(layoutOffsetY));
 }
 
 // ---------------------------------------------------------------- touches

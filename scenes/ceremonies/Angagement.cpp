@@ -26,7 +26,8 @@ constexpr float kTaker2Rotation = -14;
 constexpr eng::Vec2 kGiverRing1At{581, 71}, kRingOn1At{432, 489}, kRingOn2At{245, 504}, kGiverRing2At{25, 164};
 constexpr float kRingOn2Rotation = -5;
 
-const HintGesture kHints[] = {HintGesture::tap({206, 489}), HintGesture::tap({520, 454})};
+// The finger taps the giving hand with its ring.
+const HintGesture kHints[] = {HintGesture::tap({166, 535}), HintGesture::tap({480, 500})};
 
 // The slide that carries each ring on.
 constexpr float kReach1 = 180, kReach2 = -200;

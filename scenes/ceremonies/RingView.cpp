@@ -65,17 +65,25 @@ const Part kCracks[RingView::kCrackCount] = {{"RingCrack1.png", {508, 522}}, {"R
 // Where the held hammer stands to strike each dent.
 constexpr eng::Vec2 kStrikeAt[RingView::kDentCount] = {{373, 560}, {199, 556}, {162, 498}};
 
-// Hints, by defect.
-const HintGesture kDirtHints[RingView::kDirtCount] = {
-    HintGesture::rub({384, 540}, {405, 540}), HintGesture::rub({492, 518}, {516, 485}),
-    HintGesture::rub({298, 483}, {315, 510})};
-const HintGesture kDentHints[RingView::kDentCount] = {
-    HintGesture::tap({488, 535}, kTapStay), HintGesture::tap({320, 525}, kTapStay),
-    HintGesture::tap({278, 468}, kTapStay)};
+// Hints, by defect. They show where the finger goes, which is not where the tool works: the tool's hit
+// area lies at its probe offset from the finger (the hammer strikes up and to the right of it), so the
+// finger's place is the defect less that offset. A rub sweeps across that place.
+eng::Vec2 fingerFor(int tool, eng::Vec2 defect) { return defect - kTools[tool].probeOffset; }
+HintGesture rubOver(int tool, eng::Vec2 defect, eng::Vec2 sweep) {
+    eng::Vec2 at = fingerFor(tool, defect);
+    return HintGesture::rub(at - sweep * 0.5f, at + sweep * 0.5f);
+}
+HintGesture tapFor(int tool, eng::Vec2 defect) { return HintGesture::tap(fingerFor(tool, defect), kTapStay); }
+const HintGesture kDirtHints[RingView::kDirtCount] = {rubOver(RingView::kCloth, kDirt[0].at, {21, 0}),
+                                                      rubOver(RingView::kCloth, kDirt[1].at, {24, -33}),
+                                                      rubOver(RingView::kCloth, kDirt[2].at, {17, 27})};
+const HintGesture kDentHints[RingView::kDentCount] = {tapFor(RingView::kHammer, kDents[0].at),
+                                                      tapFor(RingView::kHammer, kDents[1].at),
+                                                      tapFor(RingView::kHammer, kDents[2].at)};
 // Crack 2 is shown first.
-const HintGesture kCrackHints[RingView::kCrackCount] = {HintGesture::rub({525, 502}, {550, 452}),
-                                                        HintGesture::rub({315, 522}, {345, 528})};
-const HintGesture kPieceHint = HintGesture::tap({422, 618}, kTapStay);
+const HintGesture kCrackHints[RingView::kCrackCount] = {rubOver(RingView::kWelder, kCracks[0].at, {25, -50}),
+                                                        rubOver(RingView::kWelder, kCracks[1].at, {30, 6})};
+const HintGesture kPieceHint = tapFor(RingView::kPiece, kNewPiece.at);
 
 // A struck dent: two knocks with the hammer, then the hammer goes home.
 constexpr double kKnockSeconds = 0.25;

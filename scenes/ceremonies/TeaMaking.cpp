@@ -68,21 +68,22 @@ const TeaTool kTools[TeaMaking::kToolCount + 1] = {
     {"TMTool6.png", {548, 490}, "TMUse61.png", "TMTool61.png", nullptr, nullptr, 0, 0, AtThePot::Toasts},  // bread
 };
 
-// What each hint arms and shows.
+// What each hint arms and shows. The points are where the finger goes: on the switch, on the tool, and
+// where the held copy (50 above the finger) lies over the pot's or the oven's area.
 struct TeaHint {
     int control;
     HintGesture gesture;
 };
-constexpr eng::Vec2 kPotDrop{246, 280};
+constexpr eng::Vec2 kPotDrop{206, 326};
 const TeaHint kHints[] = {
-    {TeaMaking::kOvenControl, HintGesture::tap({682, 158})},
-    {TeaMaking::kGasControl, HintGesture::tap({240, 120})},
-    {TeaMaking::toolControl(2), HintGesture::drag({275, 647}, kPotDrop)},
-    {TeaMaking::toolControl(1), HintGesture::drag({593, 648}, kPotDrop)},
-    {TeaMaking::toolControl(3), HintGesture::drag({291, 832}, kPotDrop)},
-    {TeaMaking::toolControl(4), HintGesture::drag({621, 828}, kPotDrop)},
-    {TeaMaking::toolControl(5), HintGesture::drag({278, 443}, kPotDrop)},
-    {TeaMaking::toolControl(6), HintGesture::drag({634, 434}, {686, 220})},
+    {TeaMaking::kOvenControl, HintGesture::tap({642, 204})},
+    {TeaMaking::kGasControl, HintGesture::tap({200, 166})},
+    {TeaMaking::toolControl(2), HintGesture::drag({235, 693}, kPotDrop)},
+    {TeaMaking::toolControl(1), HintGesture::drag({553, 694}, kPotDrop)},
+    {TeaMaking::toolControl(3), HintGesture::drag({251, 878}, kPotDrop)},
+    {TeaMaking::toolControl(4), HintGesture::drag({581, 874}, kPotDrop)},
+    {TeaMaking::toolControl(5), HintGesture::drag({238, 489}, kPotDrop)},
+    {TeaMaking::toolControl(6), HintGesture::drag({594, 480}, {646, 266})},
 };
 constexpr int kHintCount = static_cast<int>(sizeof kHints / sizeof kHints[0]);
 
