@@ -26,7 +26,7 @@ TEST(Angagement, TheTwoTapsWorkInOrderAndEachOnce) {
     Exchange e(3);
     ASSERT_NE(e.view, nullptr);
     e.seconds(0.2);
-    EXPECT_EQ(e.view->hintHand->position(), (eng::Vec2{206, 489}));
+    EXPECT_TRUE(Angagement::kFirstArea.containsPoint(game::hintFingertip(e.view->hintHand)));
 
     // Elsewhere, or the second hand first: nothing.
     e.tap({700, 900});
@@ -52,7 +52,7 @@ TEST(Angagement, TheTwoTapsWorkInOrderAndEachOnce) {
     e.seconds(1.3);
     ASSERT_EQ(e.view->giverHand2->opacity(), 255) << "armed about 3.7 s after the first tap";
     EXPECT_EQ(e.view->giverHand2->position(), (eng::Vec2{802, 466}));
-    EXPECT_EQ(e.view->hintHand->position(), (eng::Vec2{520, 454}));
+    EXPECT_TRUE(Angagement::kSecondArea.containsPoint(game::hintFingertip(e.view->hintHand)));
 
     e.tap(centre(Angagement::kSecondArea));
     EXPECT_EQ(e.view->giverHand2->opacity(), 254);

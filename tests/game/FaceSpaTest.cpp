@@ -96,13 +96,16 @@ TEST(FaceSpaStart, TheMaskHintStandsWhollyOnScreenOnEveryFrameShape) {
         Bride b(10, f.w, f.h, false);
         b.skipPaste();
         b.g.seconds(0.45);  // the first wait, then the hand stands at its start
-        eng::Rect hand = b.spa->hintHand->boundingBox();
-        EXPECT_GE(hand.minY(), -iDiffY - 0.01f) << "the hand's cuff below the screen's edge";
-        EXPECT_FLOAT_EQ(b.spa->hintHand->position().x, 259);
-        // Lifted no more than it takes: either the listed point or resting on the bottom edge.
-        float listed = 159.f + b.spa->layoutOffsetY;
-        EXPECT_TRUE(b.spa->hintHand->position().y == listed || std::abs(hand.minY() + iDiffY) < 0.01f)
-            << b.spa->hintHand->position().y;
+        // The fingertip stays on the brush (its listed point, raised with the panel); near the bottom edge
+        // the hand turns about it instead of being lifted off the tool.
+        eng::Rect hand = b.spa->hintHand->worldBoundingBox();
+        EXPECT_GE(hand.minY(), -0.5f) << "the hand's cuff below the screen's edge";
+        EXPECT_LE(hand.maxY(), 1024.5f);
+        EXPECT_GE(hand.minX(), -0.5f);
+        EXPECT_LE(hand.maxX(), 768.5f);
+        eng::Vec2 tip = game::hintFingertip(b.spa->hintHand);
+        EXPECT_NEAR(tip.x, 219, 0.01);
+        EXPECT_NEAR(tip.y, 205.f + b.spa->layoutOffsetY, 0.01);
     }
 }
 

@@ -38,15 +38,17 @@ int clippingBursts(const Groom& m) {
     return n;
 }
 
-// The hint stands at its listed point (plus the layout offset), lifted only as far as it takes to keep the
-// whole hand above the screen's bottom edge.
+// The hint's fingertip stands at its listed point (plus the layout offset), and the whole hand lies on
+// the screen (near the bottom edge it turns about its fingertip rather than leave the tool).
 void expectHintStandsAt(const Groom& m, eng::Vec2 listed) {
-    eng::Rect hand = m.spa->hintHand->boundingBox();
-    eng::Vec2 at = m.spa->hintHand->position();
-    EXPECT_FLOAT_EQ(at.x, listed.x);
-    EXPECT_GE(hand.minY(), -iDiffY - 0.01f);
-    float y = listed.y + m.spa->layoutOffsetY;
-    EXPECT_TRUE(at.y == y || (at.y > y && std::abs(hand.minY() + iDiffY) < 0.01f)) << at.y;
+    eng::Rect hand = m.spa->hintHand->worldBoundingBox();
+    eng::Vec2 tip = game::hintFingertip(m.spa->hintHand);
+    EXPECT_NEAR(tip.x, listed.x, 0.01);
+    EXPECT_NEAR(tip.y, listed.y + m.spa->layoutOffsetY, 0.01);
+    EXPECT_GE(hand.minY(), -0.5f);
+    EXPECT_LE(hand.maxY(), 1024.5f);
+    EXPECT_GE(hand.minX(), -0.5f);
+    EXPECT_LE(hand.maxX(), 768.5f);
 }
 
 // The routine up to the paste: the panel's first page is in and the paste is ready.
@@ -75,7 +77,7 @@ TEST(GroomSpaStart, OnlyTheTrimmerIsUsableAndTheClosedPasteBowlCannotBeTouched) 
     EXPECT_TRUE(m.spa->hintHand->isVisible());
     EXPECT_EQ(m.spa->hintHand->position(), game::kParkPosition) << "the beard hint waits 2 s";
     m.g.seconds(2.1);
-    expectHintStandsAt(m, {221, 126});
+    expectHintStandsAt(m, {181, 172});
 
     PasteBowl* bowl = findPasteBowl();
     ASSERT_NE(bowl, nullptr);
@@ -153,7 +155,7 @@ TEST(GroomSpaBeard, TheShaveEndsAtFourPointsAndHandsOverToTheEarHairs) {
     EXPECT_EQ(m.tool(kEarRemover)->opacity(), game::kArmed);
     EXPECT_TRUE(m.spa->hintHand->isVisible());
     m.g.step(2);
-    expectHintStandsAt(m, {640, 114});  // the ear hint
+    expectHintStandsAt(m, {600, 160});  // the ear hint
 }
 
 // ---------------------------------------------------------------- ear hairs, then the paste

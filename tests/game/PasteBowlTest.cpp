@@ -289,7 +289,7 @@ TEST(PasteBowlPour, SpoonDroppedOnTheBowlStandsInItAndStartsTheStirHint) {
     EXPECT_EQ(playsOf("put sound.mp3"), 1);
     EXPECT_EQ(t.bowl->hintHand->scale(), 1);
     t.g.seconds(0.01);
-    EXPECT_FLOAT_EQ(t.bowl->hintHand->position().y, 656);  // moving along the stir line
+    EXPECT_FLOAT_EQ(t.bowl->hintHand->position().y, 702);  // moving along the stir line, on the spoon
 }
 
 // ---- picking and putting down ----

@@ -83,7 +83,8 @@ TEST(TeaMaking, StartsWithOnlyTheGasSwitchArmedAndTheHandOnIt) {
     EXPECT_EQ(armedNow(t), TeaMaking::kGasControl);
     EXPECT_TRUE(t.view->hintHand->isVisible());
     t.seconds(0.2);
-    EXPECT_EQ(t.view->hintHand->position(), (eng::Vec2{240, 120}));
+    EXPECT_TRUE(t.view->gasSwitch->boundingBox().containsPoint(game::hintFingertip(t.view->hintHand)))
+        << "the fingertip is on the gas switch";
     EXPECT_EQ(t.view->gasSwitch->tag(), 0);
     EXPECT_EQ(t.view->ovenSwitch->tag(), 0);
 }
