@@ -6,7 +6,9 @@
 // must touch with its fingertip where the kit says it does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -196,11 +198,25 @@ Action pasteDone() {
         p.run->step();
     };
 }
-// The panel turns from `page` to the next (the page's tools standing used on the panel).
+// Tools of earlier pages, gone off the panel to the left, used.
 template <class Spa>
-Action turnPage(int page, std::vector<int> leaving) {
-    return [page, leaving](Play& p) {
+void putAway(Spa* spa, const std::vector<int>& tools) {
+    for (int i : tools) {
+        eng::Sprite* t = spa->panelTool(i);
+        t->stopAllActions();
+        t->setPosition(spa->home(i) - eng::Vec2{768, 0});
+        t->setOpacity(game::kDone);
+    }
+}
+const std::vector<int> kGroomFirstPage = {groomtools::kTrimmer, groomtools::kEarRemover};
+
+// The panel turns from `page` to the next (the page's tools standing used on the panel; the tools of
+// earlier pages, `away`, already gone).
+template <class Spa>
+Action turnPage(int page, std::vector<int> leaving, std::vector<int> away = {}) {
+    return [page, leaving, away](Play& p) {
         Spa* spa = p.scene<Spa>();
+        putAway(spa, away);
         spa->hintHand->stopAllActions();
         spa->hintHand->setVisible(false);
         spa->panelPage = page;
@@ -221,7 +237,12 @@ Check strokeTakes(int tool) {
     return [tool](Play& p) {
         Spa* spa = p.scene<Spa>();
         const auto* points = spa->tool(tool).checkPoints;
-        return !spa->needSnapshot && points && spa->coverage.tracePoints.size() < points->size();
+        if (spa->needSnapshot || !points) return false;
+        const auto& left = spa->coverage.tracePoints;
+        bool ours = std::all_of(left.begin(), left.end(), [&](eng::Vec2 q) {
+            return std::find(points->begin(), points->end(), q) != points->end();
+        });
+        return ours && left.size() < points->size();
     };
 }
 // Finishes the groom's trimmer by passing its hit box over every point it has left, and lets go.
@@ -311,18 +332,24 @@ std::vector<HintCase> table() {
     rows.push_back({"groom's spa: beard", level(8), {}, strokeTakes<GroomSpa>(groomtools::kTrimmer), 0.5});
     rows.push_back({"groom's spa: ear hairs", level(8), finishTrimming,
                     [](Play& p) { return p.scene<GroomSpa>()->stepCount > 0; }, 0.5});
-    rows.push_back({"groom's spa: clay mask 1", level(8), pasteDone<GroomSpa>(),
+    rows.push_back({"groom's spa: clay mask 1", level(8),
+                    [](Play& p) {
+                        putAway(p.scene<GroomSpa>(), kGroomFirstPage);
+                        pasteDone<GroomSpa>()(p);
+                    },
                     strokeTakes<GroomSpa>(groomtools::kMaskBrush), 0.5});
     rows.push_back({"groom's spa: clay mask 2", level(8),
                     [](Play& p) {
                         turnPage<GroomSpa>(1, {groomtools::kMaskBowl, groomtools::kMaskBrush, groomtools::kShower,
-                                               groomtools::kTowel})(p);
+                                               groomtools::kTowel},
+                                           kGroomFirstPage)(p);
                     },
                     strokeTakes<GroomSpa>(groomtools::kClayBrush), 0.5});
     rows.push_back({"groom's spa: third mask", level(8),
                     [](Play& p) {
                         turnPage<GroomSpa>(4, {groomtools::kCucumberPlate, groomtools::kSliceLeft,
-                                               groomtools::kSliceRight})(p);
+                                               groomtools::kSliceRight},
+                                           kGroomFirstPage)(p);
                     },
                     strokeTakes<GroomSpa>(groomtools::kThirdBrush), 0.5});
     return rows;
@@ -342,10 +369,11 @@ void copy(Play& p, const Shown& seen, const Check& progressed, int rounds) {
         return;
     }
     if (!p.fingerDown) p.down(seen.path.front());
+    // A drag is made once to its end; a rub goes on, round after round, until its spot is done.
     for (int r = 0; r < rounds && !progressed(p); ++r)
         for (eng::Vec2 at : seen.path) {
             p.move(at);
-            if (r > 0 && progressed(p)) break;
+            if (rounds > 1 && progressed(p)) break;
         }
     p.up();
 }
