@@ -64,9 +64,16 @@ private:
 // that works at an offset from the finger (a hammer striking beside it, a held copy riding above it) the
 // finger's place, not the tool's.
 //
+// The offset is the one the levels' layouts were measured with: a hand whose picture is centred at P
+// touches P + kHintFingertip (a layout point given for the hand's centre becomes a fingertip point by
+// adding it). The hand is 180 x 240, so from its fingertip it reaches 50 left, 130 right, 74 up and
+// 166 down.
+//
 // Near an edge of the screen the hand would hang off it, so every demonstration turns the hand, before
 // each round, about its fingertip to the first side on which it lies wholly inside the visible frame
-// (hintTurnAt); the fingertip stays on its point.
+// (hintTurnAt); the fingertip stays on its point. One side that fits at both ends of a jump is kept for
+// the whole round; when the ends need different sides and turning on the way would swing the hand over
+// an edge, it turns on arrival.
 inline constexpr eng::Vec2 kHintFingertip{-40, 46};
 
 // Where the hand's fingertip is, in its parent's space: from its position, anchor, rotation and scale.
