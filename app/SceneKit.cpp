@@ -200,6 +200,10 @@ float hintTurnAt(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, fl
     return tilt;
 }
 
+std::unique_ptr<eng::FiniteTimeAction> turnHintToFit(eng::Sprite* hand, std::vector<eng::Vec2> tips) {
+    return eng::CallFunc::create([hand, tips = std::move(tips)] { hand->setRotation(hintTurnAt(hand, tips)); });
+}
+
 void showHint(eng::Sprite* hand, const HintGesture& g) {
     if (!hand) return;
     hand->stopAllActions();

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 
 namespace eng {
+class FiniteTimeAction;
 class Sprite;
 class KeyListener;
 }  // namespace eng
@@ -86,6 +87,9 @@ float hintTurnAt(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, fl
 // Whether the hand, drawn at full size turned by `turn` with its fingertip at each of `tips`, lies wholly
 // inside the visible frame (false while its parent cannot be shown, at scale 0).
 bool hintFitsOnScreen(const eng::Sprite* hand, const std::vector<eng::Vec2>& tips, float turn);
+// For a scene's own hint loop: an instant action, put first in each round, that turns the hand to where
+// it fits at `tips` (worked out when the round begins, so a popup still opening is measured open).
+std::unique_ptr<eng::FiniteTimeAction> turnHintToFit(eng::Sprite* hand, std::vector<eng::Vec2> tips);
 
 // A hint hand demonstration: after `firstWait`, forever: turn upright, stand at `start` (raised by the
 // scene's offset), wait 0.5 s, jump to `jumpTo` while turning to 30 degrees, then move through `moves`

@@ -89,14 +89,6 @@ constexpr uint8_t kPouring = 0;  // a held copy whose pour pose is showing
 
 }  // namespace
 
-namespace {
-// Before each round the hand turns about its fingertip to where it fits on the screen (the popup may
-// still be opening when the hint starts).
-eng::ActionPtr turnHintFor(eng::Sprite* hand, std::vector<eng::Vec2> tips) {
-    return eng::CallFunc::create([hand, tips = std::move(tips)] { hand->setRotation(game::hintTurnAt(hand, tips)); });
-}
-}  // namespace
-
 eng::Vec2 BowlPoint::resolve() const { return {x, fromBottom ? y - iDiffY : y}; }
 
 PasteBowl::PasteBowl(const PasteBowlDesign& design, game::PasteHost* host) : design_(design), host_(host) {}
@@ -187,10 +179,10 @@ void PasteBowl::HintShow(int n) {
         // The finger ends where the copy riding above it covers the tool's drop point.
         eng::Vec2 start = design_.hintStarts[n - 1].resolve();
         eng::Vec2 drop = design_.dropPoints[n - 1] - eng::Vec2{0, kHeldToolLift};
-        loop = eng::Sequence::create(turnHintFor(hintHand, {start, drop}), eng::Place::create(start),
+        loop = eng::Sequence::create(game::turnHintToFit(hintHand, {start, drop}), eng::Place::create(start),
                                      eng::JumpTo::create(kHintSeconds, drop, kHintJumpHeight, 1));
     } else if (n == kStirring) {
-        loop = eng::Sequence::create(turnHintFor(hintHand, {design_.hintStirRight, design_.hintStirLeft}),
+        loop = eng::Sequence::create(game::turnHintToFit(hintHand, {design_.hintStirRight, design_.hintStirLeft}),
                                      eng::Place::create(design_.hintStirRight),
                                      eng::MoveTo::create(kHintSeconds, design_.hintStirLeft),
                                      eng::MoveTo::create(kHintSeconds, design_.hintStirRight));
