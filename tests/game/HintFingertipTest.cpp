@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -272,6 +271,8 @@ std::vector<HintCase> bowlSteps(const std::string& who) {
     };
 }
 
+// A row per hint step, in each scene's order. The scenes without a hint hand (the proposal, the haldi
+// application, the mehndi scenes, the makeup and the dress-ups) have no rows.
 std::vector<HintCase> table() {
     std::vector<HintCase> rows = {
         // Level 1: tea, one control armed at a time.
