@@ -258,6 +258,20 @@ void ChoiceScene::celebrate() {
     shareButton->setScale(1);
 }
 
+void ChoiceScene::dropForCompactScreen(float drop, float backgroundScale) {
+    background->setScaleY(backgroundScale);
+    setPositionY(position().y - drop);
+    for (eng::Node* n : {static_cast<eng::Node*>(hud->strip), static_cast<eng::Node*>(hud->nextButton),
+                         static_cast<eng::Node*>(hud->levelButton)})
+        n->setPositionY(n->position().y + drop);
+    shareButton->setPosition(hud->levelButton->position());
+    // In the dropped layer the picture ends `drop` units lower on screen, short of the top when the
+    // stretch does not make up for the drop: then it rises just enough to meet the top.
+    float above = (1 - background->anchorPoint().y) * background->contentSize().height * backgroundScale;
+    float lowest = 1024 + drop - above;
+    if (background->position().y < lowest) background->setPositionY(lowest);
+}
+
 bool ChoiceScene::shareIfTapped(const char* usageEvent, const std::vector<eng::Node*>& drawn,
                                 const std::function<void()>& arrange, const std::function<void()>& restore) {
     if (!inside(shareButton, touchPoint) || !notBusy(shareButton)) return false;

@@ -158,6 +158,10 @@ protected:
     void addHudAndShareButton(int hudZ, int shareZ);
     // The completion celebration and the share button.
     void celebrate();
+    // Compact screens (iDiffY < 100): the layer drops by `drop` while the HUD and the share button stay
+    // where they were on screen, and the background is stretched to `backgroundScale`. The stretched
+    // background keeps its place under the figure but never ends below the screen's top edge.
+    void dropForCompactScreen(float drop, float backgroundScale);
     // A tap at touchPoint on the shown, idle share button: the press, the usage event, a 2 s fade that
     // keeps the button busy (so a second tap within 2 s does nothing), and the share snapshot of `drawn`
     // with the HUD and the share button hidden and the layer at scale 1 in its place; `arrange` and

@@ -77,7 +77,7 @@ bool MakeUp::init() {
     addCategoryStrip();
     registerTouch();
     scaleToScreen();
-    if (iDiffY < 100) fitCompactScreen();
+    if (iDiffY < 100) dropForCompactScreen(kCompactDrop, kCompactBackgroundScale);
     ViewScale();
     return true;
 }
@@ -126,15 +126,6 @@ void MakeUp::addCategoryStrip() {
     categoryStrip.build(this, layout, [](int c) { return game::itemPicture("MVtool%d.png", 0, c); },
                         [this](eng::Button* b) { MainItemSelect(b); });
     categoryStrip.enter(kCategoryEntrance);
-}
-
-void MakeUp::fitCompactScreen() {
-    background->setScaleY(kCompactBackgroundScale);
-    setPositionY(position().y - kCompactDrop);
-    for (eng::Node* n : {static_cast<eng::Node*>(hud->strip), static_cast<eng::Node*>(hud->nextButton),
-                         static_cast<eng::Node*>(hud->levelButton)})
-        n->setPositionY(n->position().y + kCompactDrop);
-    shareButton->setPosition(hud->levelButton->position());
 }
 
 void MakeUp::ViewScale() {

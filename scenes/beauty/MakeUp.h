@@ -35,7 +35,6 @@ public:
 private:
     void addItemStrip();
     void addCategoryStrip();
-    void fitCompactScreen();
     void share();
 };
 

@@ -45,6 +45,7 @@ const DressDesign& brideDressDesign() {
         .categoryViewFraction = {1, 0.918f},
         .categoryEntrance = {.afterJump = 0.11f, .slide = {300, 0}, .slideSeconds = 1.0f, .scrollSeconds = 0.5f},
         .categoryButtons = "DVtool%d.png",  // resources: %d=1..5
+        .currentMarker = "DVcurrent.png",
         .stripPerCategory = false,
         .itemLayout = {.corner = {900, 247}, .inner = {0.95f, 1770}, .first = {0.5f, 90}, .step = {0, 175}},
         .itemViewFraction = {1, 0.918f},
@@ -62,8 +63,8 @@ const DressDesign& brideDressDesign() {
         .compactDrop = 100,
         .compactBackgroundScale = 1.2f,
         .shareEvent = "Dressup_Share",
-        .shareUnscalesStageAlways = false,
-        .shareLift = 60,
+        .shareStageScale = 0.9f,
+        .shareStageOffset = {0, 0},
     };
     return d;
 }

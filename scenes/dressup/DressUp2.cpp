@@ -34,6 +34,7 @@ const DressDesign& groomDressDesign() {
         .categoriesInStrip = false,
         .categoryButtons = "BDTool%d.png",  // resources: %d=1..2
         .iconPositions = {{114, 549}, {114, 228}},
+        .currentMarker = "BDcurrent.png",
         .stripPerCategory = true,
         .itemLayout = {.corner = {941, 105}, .inner = {115, 1610}, .first = {57, 85}, .step = {0, 160}},
         .itemViewFraction = {0.95f, 0.91f},
@@ -50,8 +51,8 @@ const DressDesign& groomDressDesign() {
         .compactDrop = 0,
         .compactBackgroundScale = 1,
         .shareEvent = "BoyDressup_Share",
-        .shareUnscalesStageAlways = true,
-        .shareLift = 60,
+        .shareStageScale = 0.9f,
+        .shareStageOffset = {0, 0},
     };
     return d;
 }

@@ -11,6 +11,8 @@ namespace {
 
 // The strips' sizes follow the item panel "MVPanel2.png": the view is a fraction of it, and where the
 // design says so the container's width and the buttons' x are too.
+constexpr float kMarkerPulseSeconds = 0.6f, kMarkerPulseScale = 1.08f;
+
 game::StripLayout inPanelUnits(game::StripLayout l, eng::Size viewFraction, bool widthsInPanels) {
     eng::Size panel = eng::Sprite::create("MVPanel2.png")->contentSize();
     l.view = {panel.width * viewFraction.width, panel.height * viewFraction.height};
@@ -45,10 +47,11 @@ bool DressUpScene::init() {
     createBody();
     fitStage();
     addCategories();
+    markCurrentCategory();
     addItemStrips();
     registerTouch();
     scaleToScreen();
-    if (iDiffY < 100 && d.compactDrop > 0) fitCompactScreen();
+    if (iDiffY < 100 && d.compactDrop > 0) dropForCompactScreen(d.compactDrop, d.compactBackgroundScale);
     return true;
 }
 
@@ -65,6 +68,7 @@ void DressUpScene::fitStage() {
 void DressUpScene::addCategories() {
     const DressDesign& d = design();
     if (!d.categoriesInStrip) {
+        addCurrentMarker();
         for (size_t i = 0; i < d.categories.size(); ++i)
             toolIcons.push_back(createSprite(this, game::itemPicture(d.categoryButtons, 0, d.categories[i].choice.number),
                                              d.iconPositions[i]));
@@ -74,7 +78,35 @@ void DressUpScene::addCategories() {
     const char* format = d.categoryButtons;
     categoryStrip.build(this, layout, [format](int c) { return game::itemPicture(format, 0, c); },
                         [this](eng::Button* b) { MItem(b); });
+    addCurrentMarker();
     categoryStrip.enter(d.categoryEntrance);
+}
+
+eng::Node* DressUpScene::categoryNode(int number) const {
+    const DressDesign& d = design();
+    for (size_t i = 0; i < d.categories.size(); ++i) {
+        if (d.categories[i].choice.number != number) continue;
+        if (d.categoriesInStrip) return categoryStrip.button(number);
+        return i < toolIcons.size() ? toolIcons[i] : nullptr;
+    }
+    return nullptr;
+}
+
+void DressUpScene::addCurrentMarker() {
+    // Behind the buttons: inside the category strip (it slides and scrolls with them), or on the layer
+    // before the icons are added.
+    auto marker = eng::Sprite::create(design().currentMarker);
+    if (design().categoriesInStrip) currentMarker = categoryStrip.view->addContentChild(std::move(marker), -1);
+    else currentMarker = addChild(std::move(marker));
+    currentMarker->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseScale),
+                              eng::ScaleTo::create(kMarkerPulseSeconds, 1.0f))));
+}
+
+void DressUpScene::markCurrentCategory() {
+    eng::Node* n = categoryNode(choices.current());
+    if (!currentMarker || !n) return;
+    currentMarker->setPosition(n->position());
 }
 
 void DressUpScene::addItemStrips() {
@@ -90,21 +122,12 @@ void DressUpScene::addItemStrips() {
     choices.itemStrips.front().enter(d.itemEntrance);
 }
 
-void DressUpScene::fitCompactScreen() {
-    const DressDesign& d = design();
-    background->setScaleY(d.compactBackgroundScale);
-    setPositionY(position().y - d.compactDrop);
-    for (eng::Node* n : {static_cast<eng::Node*>(hud->strip), static_cast<eng::Node*>(hud->nextButton),
-                         static_cast<eng::Node*>(hud->levelButton)})
-        n->setPositionY(n->position().y + d.compactDrop);
-    shareButton->setPosition(hud->levelButton->position());
-}
-
 void DressUpScene::openCategory(int number) {
     const DressDesign& d = design();
     tapSound();
     if (d.stripPerCategory) choices.openOwnStrip(number, d.stripSlide, d.stripInSeconds, d.stripScrollSeconds);
     else choices.openSwapping(number, d.stripSlide, d.stripOutSeconds, d.stripPause, d.stripInSeconds);
+    markCurrentCategory();
 }
 
 void DressUpScene::MItem(eng::Button* sender) {
@@ -142,18 +165,16 @@ bool DressUpScene::onTouchBegan(const eng::Touch& t) {
 
 void DressUpScene::share() {
     const DressDesign& d = design();
-    bool unscale = d.shareUnscalesStageAlways || bgS != 1;
-    float stageScale = stageLayer->scaleX();
+    const float stageScale = stageLayer->scaleX();
+    const eng::Vec2 stageAt = stageLayer->position();
     shareIfTapped(d.shareEvent, {background, stageLayer},
-                  [this, unscale, lift = d.shareLift] {
-                      if (!unscale) return;
-                      stageLayer->setScale(1);
-                      stageLayer->setPositionY(stageLayer->position().y + lift);
+                  [this, &d] {
+                      stageLayer->setScale(d.shareStageScale);
+                      stageLayer->setPosition(eng::Vec2{d.stageShiftX, 0} + d.shareStageOffset);
                   },
-                  [this, unscale, stageScale, lift = d.shareLift] {
-                      if (!unscale) return;
+                  [this, stageScale, stageAt] {
                       stageLayer->setScale(stageScale);
-                      stageLayer->setPositionY(stageLayer->position().y - lift);
+                      stageLayer->setPosition(stageAt);
                   });
 }
 

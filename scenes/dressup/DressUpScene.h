@@ -50,6 +50,9 @@ struct DressDesign {
     game::StripEntrance categoryEntrance;
     const char* categoryButtons;       // "%d" = the category's number
     std::vector<eng::Vec2> iconPositions;
+    // A glow behind the open category's button or icon, so the player sees from the first frame which
+    // category the item strip shows and that the buttons beside it choose another.
+    const char* currentMarker;
 
     // Items: one strip for all categories (swapped out and in) or one strip per category.
     bool stripPerCategory;
@@ -67,8 +70,10 @@ struct DressDesign {
     float compactBackgroundScale;
 
     const char* shareEvent;
-    bool shareUnscalesStageAlways;   // else only when bgS is not 1
-    float shareLift;                 // the stage rises for the picture
+    // The stage in the share picture (the design window at scale 1): the whole figure from the carpet to
+    // the top of the head, turban or hair with room above, whatever the screen.
+    float shareStageScale;
+    eng::Vec2 shareStageOffset;
 };
 
 class DressUpScene : public game::ChoiceScene {
@@ -89,6 +94,9 @@ public:
     eng::Node* stageLayer = nullptr;
     game::ButtonStrip categoryStrip;
     std::vector<eng::Sprite*> toolIcons;
+    eng::Sprite* currentMarker = nullptr;
+    // The button or icon of a category (nullptr for an unknown number).
+    eng::Node* categoryNode(int number) const;
     std::vector<eng::Sprite*> categoryLayers;  // by category number (index 0 unused)
 
 protected:
@@ -98,9 +106,10 @@ protected:
 
 private:
     void addCategories();
+    void addCurrentMarker();
+    void markCurrentCategory();
     void addItemStrips();
     void fitStage();
-    void fitCompactScreen();
     void openCategory(int number);
     void share();
 

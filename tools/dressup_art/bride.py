@@ -474,65 +474,162 @@ DRESSES = [
 CX = 376  # the figure's middle line on the stage
 
 
+# Her figure under the face layer (stage units): the chin at 852, shoulders at 826, elbows near 690, the
+# wrists at 590 and the hands resting beside the skirt; the waist at 726.
+SHOULDER_Y, ELBOW_Y, WRIST_Y, WAIST_Y = 826, 690, 590, 726
+BANGLES = [RED, GOLD, EMERALD, GOLD, RED]
+
+
+def bride_hand(s, x, y, ln):
+    """Her hand hanging from the wrist at (x, y), fingers together and slightly curled, the thumb in
+    front, with a little mehndi on the back (s = -1 on the picture's left, 1 on its right)."""
+    palm = (f'M{x - 11},{y} C{x - 14},{y - 12} {x - 13},{y - 24} {x - 9},{y - 34} '
+            f'C{x - 6},{y - 42} {x + 6},{y - 42} {x + 9},{y - 34} C{x + 13},{y - 24} {x + 14},{y - 12} {x + 11},{y} Z')
+    tx = x - s * 9
+    thumb = (f'M{tx},{y - 5} C{tx - s * 7},{y - 12} {tx - s * 7},{y - 21} {tx - s * 2},{y - 25} '
+             f'C{tx + s * 2},{y - 21} {tx + s * 3},{y - 14} {tx + s * 4},{y - 9}')
+    fingers = ''.join(f'<path d="M{x + s * dx},{y - 22} q{s * 1},-9 0,-16" fill="none" stroke="#C98B5E" stroke-width="1.6" '
+                      'stroke-linecap="round"/>' for dx in (-1, 4))
+    mehndi = (f'<circle cx="{x + s * 2}" cy="{y - 12}" r="3.2" fill="none" stroke="#8A3B12" stroke-width="1.4"/>'
+              f'<path d="M{x + s * 2 - 5},{y - 4} q5,3 10,0" fill="none" stroke="#8A3B12" stroke-width="1.2"/>')
+    return (f'<path d="{palm}" fill="url(#ds)" {ln}/>' + fingers + mehndi +
+            f'<path d="{thumb}" fill="url(#ds)" stroke="{OUTLINE}" stroke-width="3" stroke-linecap="round" '
+            'stroke-linejoin="round"/>')
+
+
+def bride_arm(s, ln, sleeve_to, sleeve_fill, trim):
+    """One arm: skin from the shoulder to the wrist (a soft bend at the elbow), the sleeve of the blouse or
+    kurti down to `sleeve_to`, a stack of bangles at the wrist and the hand."""
+    x = lambda dx: CX + s * dx
+    arm = (f'M{x(58)},{SHOULDER_Y + 4} C{x(80)},{SHOULDER_Y + 4} {x(92)},{SHOULDER_Y - 16} {x(92)},{SHOULDER_Y - 44} '
+           f'C{x(94)},{ELBOW_Y + 60} {x(96)},{ELBOW_Y + 20} {x(96)},{ELBOW_Y} '
+           f'C{x(96)},{ELBOW_Y - 40} {x(94)},{WRIST_Y + 30} {x(93)},{WRIST_Y} L{x(75)},{WRIST_Y} '
+           f'C{x(75)},{WRIST_Y + 30} {x(72)},{ELBOW_Y - 40} {x(72)},{ELBOW_Y} '
+           f'C{x(72)},{ELBOW_Y + 30} {x(70)},{SHOULDER_Y - 80} {x(66)},{SHOULDER_Y - 50} Z')
+    elbow = (f'<path d="M{x(78)},{ELBOW_Y + 2} q{s * 7},-4 {s * 13},0" fill="none" stroke="#C98B5E" stroke-width="2" '
+             'stroke-linecap="round"/>')
+    out = [f'<path d="{arm}" fill="url(#ds)" {ln}/>', elbow]
+    if sleeve_to:
+        # the sleeve follows the arm from the shoulder to `sleeve_to`, a little wider, with a trimmed edge
+        top = SHOULDER_Y - 44
+        sl = (f'M{x(54)},{SHOULDER_Y + 8} C{x(82)},{SHOULDER_Y + 8} {x(96)},{SHOULDER_Y - 14} {x(96)},{top} '
+              f'C{x(98)},{sleeve_to + 40} {x(99)},{sleeve_to + 10} {x(99)},{sleeve_to} L{x(69)},{sleeve_to} '
+              f'C{x(69)},{sleeve_to + 30} {x(68)},{top - 20} {x(64)},{top} Z')
+        out.append(f'<path d="{sl}" fill="{sleeve_fill}" {ln}/>')
+        out.append(f'<path d="M{x(70)},{sleeve_to + 6} L{x(98)},{sleeve_to + 6}" stroke="{trim}" stroke-width="8" '
+                   'stroke-linecap="round"/>')
+        out.append(f'<path d="M{x(84)},{SHOULDER_Y - 20} C{x(90)},{SHOULDER_Y - 60} {x(90)},{sleeve_to + 40} {x(88)},{sleeve_to + 16}" '
+                   f'fill="none" stroke="{OUTLINE}" stroke-width="2" opacity="0.3"/>')
+    for k, col in enumerate(BANGLES):
+        y = WRIST_Y + 6 + k * 6
+        out.append(f'<path d="M{x(74)},{y} Q{x(84)},{y - 4} {x(94)},{y}" fill="none" stroke="{OUTLINE}" stroke-width="6.5" '
+                   f'stroke-linecap="round"/><path d="M{x(74)},{y} Q{x(84)},{y - 4} {x(94)},{y}" fill="none" '
+                   f'stroke="{col}" stroke-width="4" stroke-linecap="round"/>')
+    out.append(bride_hand(s, x(84), WRIST_Y + 2, ln))
+    return ''.join(out)
+
+
 def dress(i):
     style, (light, dark), trim, dup = DRESSES[i]
     d = (lin('dc', 0, 860, 0, 40, [(0, light), (1, dark)]) + rad('ds', 360, 800, 160, [(0, SKIN_LIGHT), (1, SKIN)]) +
          gold_grad('dg', 40, 120))
     skin = 'url(#ds)'
     ln = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"'
-    neck = f'<path d="M362,884 L362,832 L390,832 L390,884 Z" fill="{skin}" {ln}/>'
-    shoulders = (f'<path d="M326,838 Q376,852 426,838 C440,832 446,820 446,800 L306,800 C306,820 312,832 326,838 Z" '
-                 f'fill="{skin}" {ln}/>')
-    arm = lambda s: (f'<path d="M{CX + s * 62},{812} C{CX + s * 76},{760} {CX + s * 80},{700} {CX + s * 78},{640} '
-                     f'L{CX + s * 64},{640} C{CX + s * 64},{700} {CX + s * 58},{760} {CX + s * 50},{800} Z" fill="{skin}" {ln}/>'
-                     f'<ellipse cx="{CX + s * 72}" cy="628" rx="12" ry="16" fill="{skin}" {ln}/>'
-                     + ''.join(f'<path d="M{CX + s * 64 - 1},{652 + k * 7} L{CX + s * 79},{652 + k * 7}" stroke="{[RED, GOLD][k % 2]}" '
-                               'stroke-width="4"/>' for k in range(4)))
+    neck = (f'<path d="M360,884 L360,836 L392,836 L392,884 Z" fill="{skin}" {ln}/>'
+            f'<path d="M362,846 Q376,838 390,846" fill="none" stroke="#C98B5E" stroke-width="2" opacity="0.7"/>')
+    shoulders = (f'<path d="M{CX - 60},{SHOULDER_Y + 6} C{CX - 40},{SHOULDER_Y + 16} {CX - 20},{SHOULDER_Y + 18} {CX},{SHOULDER_Y + 18} '
+                 f'C{CX + 20},{SHOULDER_Y + 18} {CX + 40},{SHOULDER_Y + 16} {CX + 60},{SHOULDER_Y + 6} '
+                 f'L{CX + 60},{SHOULDER_Y - 30} L{CX - 60},{SHOULDER_Y - 30} Z" fill="{skin}" {ln}/>'
+                 f'<path d="M{CX - 34},{SHOULDER_Y + 6} Q{CX - 18},{SHOULDER_Y} {CX - 6},{SHOULDER_Y + 4} M{CX + 34},{SHOULDER_Y + 6} '
+                 f'Q{CX + 18},{SHOULDER_Y} {CX + 6},{SHOULDER_Y + 4}" fill="none" stroke="#C98B5E" stroke-width="2" opacity="0.6"/>')
+    # the bodice: from the shoulders, a scooped neckline, in to the waist
+    def bodice(bottom_y, bottom_half, flare=0):
+        return (f'M{CX - 62},{SHOULDER_Y + 2} Q{CX - 30},{SHOULDER_Y + 4} {CX - 26},{SHOULDER_Y - 6} '
+                f'Q{CX},{SHOULDER_Y - 40} {CX + 26},{SHOULDER_Y - 6} Q{CX + 30},{SHOULDER_Y + 4} {CX + 62},{SHOULDER_Y + 2} '
+                f'C{CX + 70},{SHOULDER_Y - 40} {CX + 62},{WAIST_Y + 40} {CX + 50},{WAIST_Y} '
+                f'C{CX + 50 + flare * 0.3},{WAIST_Y - 80} {CX + bottom_half - 4},{bottom_y + 60} {CX + bottom_half},{bottom_y} '
+                f'Q{CX},{bottom_y - 16} {CX - bottom_half},{bottom_y} '
+                f'C{CX - bottom_half + 4},{bottom_y + 60} {CX - 50 - flare * 0.3},{WAIST_Y - 80} {CX - 50},{WAIST_Y} '
+                f'C{CX - 62},{WAIST_Y + 40} {CX - 70},{SHOULDER_Y - 40} {CX - 62},{SHOULDER_Y + 2} Z')
+    neckline = (f'M{CX - 26},{SHOULDER_Y - 6} Q{CX},{SHOULDER_Y - 40} {CX + 26},{SHOULDER_Y - 6}')
+    bust = (f'<path d="M{CX - 44},{SHOULDER_Y - 58} Q{CX - 22},{SHOULDER_Y - 74} {CX - 4},{SHOULDER_Y - 60} '
+            f'M{CX + 44},{SHOULDER_Y - 58} Q{CX + 22},{SHOULDER_Y - 74} {CX + 4},{SHOULDER_Y - 60}" fill="none" '
+            f'stroke="{OUTLINE}" stroke-width="2" opacity="0.35"/>')
     parts = [neck, shoulders]
+    sleeve_to = None
     if style == 'lehenga':
-        top = (f'<path d="M318,822 Q376,790 434,822 L436,800 L426,724 L326,724 L316,800 Z" fill="url(#dc)" {ln}/>'
-               f'<path d="M318,822 Q376,790 434,822" fill="none" stroke="{trim}" stroke-width="6"/>')
-        skirt = (f'<path d="M330,728 L422,728 C470,520 540,270 590,80 Q376,40 162,80 C212,270 282,520 330,728 Z" '
-                 f'fill="url(#dc)" {ln}/>')
-        kalis = ''.join(f'<path d="M{CX + k * 10},726 L{CX + k * 46},70" stroke="{trim}" stroke-width="3" opacity="0.5"/>'
-                        for k in range(-4, 5))
+        # choli to the waist, elbow-short sleeves; the skirt of panels (kalis) flares to a weighted hem
+        top = (f'<path d="{bodice(WAIST_Y, 50)}" fill="url(#dc)" {ln}/>' + bust +
+               f'<path d="{neckline}" fill="none" stroke="{trim}" stroke-width="6"/>'
+               f'<path d="M{CX - 50},{WAIST_Y + 14} Q{CX},{WAIST_Y + 4} {CX + 50},{WAIST_Y + 14}" fill="none" stroke="{trim}" '
+               'stroke-width="5"/>')
+        skirt_path = (f'M{CX - 48},{WAIST_Y} L{CX + 48},{WAIST_Y} C{CX + 96},520 {CX + 164},270 {CX + 214},80 '
+                      f'Q{CX + 160},60 {CX + 107},76 Q{CX + 53},58 {CX},74 Q{CX - 53},58 {CX - 107},76 Q{CX - 160},60 {CX - 214},80 '
+                      f'C{CX - 164},270 {CX - 96},520 {CX - 48},{WAIST_Y} Z')
+        skirt = f'<path d="{skirt_path}" fill="url(#dc)" {ln}/>'
+        # panels: light and shade between the kali seams, and the seams themselves
+        shades = ''.join(f'<path d="M{CX + k * 10},{WAIST_Y - 2} L{CX + k * 10 + 5},{WAIST_Y - 2} L{CX + k * 46 + 23},80 '
+                         f'L{CX + k * 46},80 Z" fill="{"#FFFFFF" if k % 2 else "#000000"}" opacity="0.08"/>'
+                         for k in range(-4, 4))
+        kalis = ''.join(f'<path d="M{CX + k * 10},{WAIST_Y - 2} C{CX + k * 14},520 {CX + k * 34},300 {CX + k * 46},76" fill="none" '
+                        f'stroke="{trim}" stroke-width="3" opacity="0.55"/>' for k in range(-4, 5))
         motifs = ''.join(f'<circle cx="{CX + k * 34 + (r % 2) * 17}" cy="{230 + r * 90}" r="5" fill="{trim}" opacity="0.7"/>'
                          for r in range(5) for k in range(-5 + r // 2, 6 - r // 2))
-        hem = (f'<path d="M168,110 Q376,70 584,110" fill="none" stroke="{OUTLINE}" stroke-width="34"/>'
-               f'<path d="M168,110 Q376,70 584,110" fill="none" stroke="{trim}" stroke-width="28"/>'
-               f'<path d="M168,110 Q376,70 584,110" fill="none" stroke="{dark}" stroke-width="4" stroke-dasharray="3 10"/>')
-        belt = f'<path d="M326,732 L426,732 L428,714 L324,714 Z" fill="{trim}" {ln}/>'
-        parts += [top, skirt, kalis, motifs, hem, belt]
+        hem = (f'<path d="M174,112 Q376,74 578,112" fill="none" stroke="{OUTLINE}" stroke-width="34"/>'
+               f'<path d="M174,112 Q376,74 578,112" fill="none" stroke="{trim}" stroke-width="28"/>'
+               f'<path d="M174,112 Q376,74 578,112" fill="none" stroke="{dark}" stroke-width="4" stroke-dasharray="3 10"/>')
+        belt = (f'<path d="M{CX - 50},{WAIST_Y + 4} L{CX + 50},{WAIST_Y + 4} L{CX + 52},{WAIST_Y - 14} L{CX - 52},{WAIST_Y - 14} Z" '
+                f'fill="{trim}" {ln}/>'
+                f'<path d="M{CX},{WAIST_Y - 14} l0,-40" stroke="{trim}" stroke-width="3"/>'
+                f'<circle cx="{CX}" cy="{WAIST_Y - 58}" r="5" fill="{trim}" stroke="{OUTLINE}" stroke-width="1.5"/>')
+        d += f'<clipPath id="dsk"><path d="{skirt_path}"/></clipPath>'
+        parts += [skirt, f'<g clip-path="url(#dsk)">{shades}{kalis}{motifs}</g>', hem, top, belt]
+        sleeve_to = 752
     elif style == 'sharara':
         legs = (f'<path d="M312,450 L374,450 L372,70 L218,70 Z" fill="url(#dc)" {ln}/>'
                 f'<path d="M378,450 L440,450 L534,70 L380,70 Z" fill="url(#dc)" {ln}/>'
-                f'<path d="M222,90 L370,90 M382,90 L530,90" stroke="{trim}" stroke-width="18"/>')
-        kurti = (f'<path d="M316,822 Q376,792 436,822 L440,790 L450,420 Q376,404 302,420 L312,790 Z" fill="url(#dc)" {ln}/>'
-                 f'<path d="M304,432 Q376,416 448,432" fill="none" stroke="{trim}" stroke-width="12"/>'
-                 f'<path d="M376,806 L376,640" stroke="{trim}" stroke-width="5"/>'
+                + ''.join(f'<path d="M{a},{440} C{a - 8},300 {b + 10},180 {b},80" fill="none" stroke="{OUTLINE}" stroke-width="2" '
+                          'opacity="0.3"/>' for a, b in ((344, 270), (360, 320), (396, 432), (412, 484)))
+                + f'<path d="M222,90 L370,90 M382,90 L530,90" stroke="{trim}" stroke-width="18"/>')
+        kurti = (f'<path d="{bodice(420, 76, 20)}" fill="url(#dc)" {ln}/>' + bust +
+                 f'<path d="{neckline}" fill="none" stroke="{trim}" stroke-width="6"/>'
+                 f'<path d="M{CX - 74},432 Q{CX},416 {CX + 74},432" fill="none" stroke="{trim}" stroke-width="12"/>'
+                 f'<path d="M{CX},{SHOULDER_Y - 24} L{CX},640" stroke="{trim}" stroke-width="5"/>'
+                 + ''.join(f'<path d="M{CX + s * 40},{WAIST_Y - 10} C{CX + s * 50},620 {CX + s * 60},520 {CX + s * 64},436" '
+                           f'fill="none" stroke="{OUTLINE}" stroke-width="2" opacity="0.3"/>' for s in (-1, 1))
                  + ''.join(f'<circle cx="{CX + k * 30}" cy="{r}" r="4" fill="{trim}" opacity="0.8"/>'
                            for r in (500, 580, 660) for k in range(-2, 3)))
         parts += [legs, kurti]
+        sleeve_to = 676
     else:  # gharara
         pants = (f'<path d="M322,520 L430,520 L424,330 L330,330 Z" fill="url(#dc)" {ln}/>'
                  f'<path d="M330,340 L374,340 L360,70 L216,70 Z" fill="url(#dc)" {ln}/>'
                  f'<path d="M378,340 L424,340 L536,70 L392,70 Z" fill="url(#dc)" {ln}/>'
-                 f'<path d="M326,340 L428,340" stroke="{OUTLINE}" stroke-width="22"/><path d="M326,340 L428,340" stroke="{trim}" stroke-width="16"/>'
+                 + ''.join(f'<path d="M{a},330 C{a - 6},250 {b + 8},160 {b},80" fill="none" stroke="{OUTLINE}" stroke-width="2" '
+                           'opacity="0.3"/>' for a, b in ((346, 262), (362, 312), (392, 440), (408, 490)))
+                 + f'<path d="M326,340 L428,340" stroke="{OUTLINE}" stroke-width="22"/><path d="M326,340 L428,340" stroke="{trim}" stroke-width="16"/>'
                  f'<path d="M220,90 L360,90 M394,90 L532,90" stroke="{trim}" stroke-width="16"/>')
-        kurti = (f'<path d="M316,822 Q376,792 436,822 L440,790 L452,500 Q376,486 300,500 L312,790 Z" fill="url(#dc)" {ln}/>'
-                 f'<path d="M302,512 Q376,498 450,512" fill="none" stroke="{trim}" stroke-width="12"/>'
+        kurti = (f'<path d="{bodice(500, 76, 16)}" fill="url(#dc)" {ln}/>' + bust +
+                 f'<path d="{neckline}" fill="none" stroke="{trim}" stroke-width="6"/>'
+                 f'<path d="M{CX - 74},512 Q{CX},498 {CX + 74},512" fill="none" stroke="{trim}" stroke-width="12"/>'
+                 + ''.join(f'<path d="M{CX + s * 40},{WAIST_Y - 10} C{CX + s * 50},640 {CX + s * 60},580 {CX + s * 64},516" '
+                           f'fill="none" stroke="{OUTLINE}" stroke-width="2" opacity="0.3"/>' for s in (-1, 1))
                  + ''.join(f'<circle cx="{CX + k * 28}" cy="{r}" r="4" fill="{trim}" opacity="0.8"/>'
                            for r in (580, 660, 740) for k in range(-2, 3)))
         parts += [pants, kurti]
-    parts += [arm(-1), arm(1)]
+        sleeve_to = 660
     if dup:
+        # the dupatta falls from her left shoulder behind the arm to the floor, in soft folds
         d += lin('dd', 0, 840, 0, 80, [(0, dup[0]), (1, dup[1])])
         sheet = 'M424,836 C480,800 530,620 600,320 L656,100 L612,90 C570,300 520,560 446,760 Z'
         edge = 'M656,100 L612,90 C570,300 520,560 446,760'
         parts.append(f'<path d="{sheet}" fill="url(#dd)" opacity="0.88" {ln}/>'
                      f'<path d="{edge}" fill="none" stroke="{LIGHT_GOLD}" stroke-width="10"/>'
+                     '<path d="M470,780 C520,620 566,420 628,120 M452,800 C500,660 540,500 590,330" fill="none" '
+                     f'stroke="{OUTLINE}" stroke-width="2" opacity="0.3"/>'
                      + ''.join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="{LIGHT_GOLD}" opacity="0.7"/>'
                                for x, y in ((560, 400), (540, 500), (600, 250), (500, 640), (620, 180))))
+    parts += [bride_arm(-1, ln, sleeve_to, 'url(#dc)', trim), bride_arm(1, ln, sleeve_to, 'url(#dc)', trim)]
     return d, ''.join(parts)
 
 

@@ -6,6 +6,8 @@ share picture (the stage at scale 1, lifted by 60)."""
 from svgkit import (Box, placed, badge, plaque, lin, rad, OUTLINE, MAROON, RED, GOLD, LIGHT_GOLD, DARK_GOLD,
                     EMERALD, IVORY, CREAM, SKIN_GROOM, HAIR, GOLD_STOPS)
 
+ROSE_SQUARE = '#E8577A'
+
 CX = 375.5
 LOWER = 45
 FACE_BOX = Box(375.48, 863.76, 130, 340)
@@ -73,38 +75,108 @@ OUTFITS = [
 ]
 
 
+def hand(s, x, y, skin='url(#gSkin)'):
+    """A relaxed hand hanging from a cuff at (x, y): the palm turned in, fingers together and a little
+    curled, the thumb in front (s = -1 on the figure's right, the picture's left; 1 on the other side)."""
+    palm = (f'M{x - 13},{y} C{x - 16},{y - 14} {x - 15},{y - 26} {x - 11},{y - 36} '
+            f'C{x - 7},{y - 46} {x + 7},{y - 46} {x + 11},{y - 36} C{x + 15},{y - 26} {x + 16},{y - 14} {x + 13},{y} Z')
+    tx = x - s * 11
+    thumb = (f'M{tx},{y - 6} C{tx - s * 8},{y - 14} {tx - s * 8},{y - 24} {tx - s * 2},{y - 28} '
+             f'C{tx + s * 2},{y - 24} {tx + s * 3},{y - 16} {tx + s * 5},{y - 10}')
+    creases = ''.join(f'<path d="M{x + s * dx},{y - 24} q{s * 1},-10 0,-18" fill="none" stroke="#A86A40" '
+                      'stroke-width="2" stroke-linecap="round"/>' for dx in (-1, 5))
+    return (f'<path d="{palm}" fill="{skin}" {LN}/>' + creases +
+            f'<path d="{thumb}" fill="{skin}" stroke="{OUTLINE}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+# The sherwani's cut (stage units, before the outfit is squashed to meet the lowered head): a high collar,
+# sloping shoulders, a fitted chest to the waist and a skirt that flares to the knee, with sleeves that
+# hang from the shoulders to cuffs at the hips.
+SHOULDER_Y, WAIST_Y, CUFF_Y = 800, 600, 468
+
+
+def sleeve(s, fill, trim):
+    """One arm in its sleeve, from the shoulder cap to the cuff, with creases at the elbow and the cuff."""
+    x = lambda dx: CX + s * dx
+    outer = (f'M{x(60)},{SHOULDER_Y + 32} C{x(86)},{SHOULDER_Y + 30} {x(100)},{SHOULDER_Y + 8} {x(104)},{SHOULDER_Y - 30} '
+             f'C{x(110)},{SHOULDER_Y - 90} {x(114)},{WAIST_Y + 20} {x(112)},{WAIST_Y - 20} '
+             f'C{x(110)},{WAIST_Y - 70} {x(108)},{CUFF_Y + 40} {x(108)},{CUFF_Y} '
+             f'L{x(80)},{CUFF_Y} C{x(80)},{CUFF_Y + 50} {x(82)},{WAIST_Y - 60} {x(84)},{WAIST_Y - 10} '
+             f'C{x(84)},{WAIST_Y + 50} {x(80)},{SHOULDER_Y - 100} {x(76)},{SHOULDER_Y - 60} Z')
+    elbow = (f'<path d="M{x(86)},{WAIST_Y + 6} q{s * 12},-10 {s * 24},-2" fill="none" stroke="{OUTLINE}" stroke-width="2.5" '
+             f'opacity="0.55" stroke-linecap="round"/><path d="M{x(88)},{WAIST_Y - 12} q{s * 10},-6 {s * 20},0" fill="none" '
+             f'stroke="{OUTLINE}" stroke-width="2" opacity="0.45" stroke-linecap="round"/>')
+    fold = (f'<path d="M{x(100)},{SHOULDER_Y - 40} C{x(104)},{SHOULDER_Y - 110} {x(104)},{WAIST_Y + 40} {x(102)},{WAIST_Y + 16}" '
+            f'fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.25" stroke-linecap="round"/>')
+    cuff = (f'<path d="M{x(79)},{CUFF_Y + 2} L{x(109)},{CUFF_Y + 2} L{x(109)},{CUFF_Y + 22} L{x(80)},{CUFF_Y + 22} Z" '
+            f'fill="{trim}" {LN}/>'
+            f'<path d="M{x(82)},{CUFF_Y + 12} L{x(106)},{CUFF_Y + 12}" stroke="{OUTLINE}" stroke-width="1.5" '
+            f'stroke-dasharray="2 4" opacity="0.6"/>')
+    return (f'<path d="{outer}" fill="{fill}" {LN}/>' + fold + elbow + cuff + hand(s, x(94), CUFF_Y + 2))
+
+
 def outfit(i):
     (light, dark), trim, stole = OUTFITS[i]
     d = (lin('oc', 0, 840, 0, 300, [(0, light), (1, dark)]) + skin_defs() +
-         lin('og', 0, 850, 0, 820, GOLD_STOPS[::-1]))
-    kurta_hem = 420 if i == 0 else 330
-    legs = (f'<path d="M334,{kurta_hem + 10} L373,{kurta_hem + 10} L369,46 L342,46 Z" fill="#FFF6E5" {LN}/>'
-            f'<path d="M378,{kurta_hem + 10} L417,{kurta_hem + 10} L409,46 L382,46 Z" fill="#FFF6E5" {LN}/>'
-            + ''.join(f'<path d="M{x},{y} l24,0" stroke="#D8CDB8" stroke-width="2"/>' for x in (344, 383) for y in range(60, 200, 14)))
-    shoes = ''.join(f'<path d="M{x - 16},22 C{x - 18},40 {x + 14},48 {x + 22},38 Q{x + 30},40 {x + 28},30 L{x + 20},22 Z" '
+         lin('og', 0, 850, 0, 820, GOLD_STOPS[::-1]) +
+         lin('ol', 0, 480, 0, 46, [(0, '#FFF6E5'), (1, '#E8D8C0')]))
+    hem_y = 420 if i == 0 else 330
+    # churidar: narrow trousers gathered in rings above the ankles
+    legs = (f'<path d="M334,{hem_y + 10} L373,{hem_y + 10} L369,46 L342,46 Z" fill="url(#ol)" {LN}/>'
+            f'<path d="M378,{hem_y + 10} L417,{hem_y + 10} L409,46 L382,46 Z" fill="url(#ol)" {LN}/>'
+            + ''.join(f'<path d="M{x0},{y} q{(x1 - x0) / 2:.0f},5 {x1 - x0},0" fill="none" stroke="#C8B8A0" stroke-width="2"/>'
+                      for x0, x1 in ((343, 369), (382, 409)) for y in range(60, 210, 13))
+            + f'<path d="M375.5,{hem_y + 10} L375.5,{hem_y - 30}" stroke="{OUTLINE}" stroke-width="3"/>')
+    shoes = ''.join(f'<path d="M{x - 16},22 C{x - 18},40 {x + 14},48 {x + 22},38 Q{x + 34},42 {x + 30},28 L{x + 20},22 Z" '
                     f'fill="{MAROON}" {LN}/><path d="M{x - 12},30 L{x + 18},34" stroke="{GOLD}" stroke-width="3"/>'
+                    f'<path d="M{x + 24},36 q8,2 8,-8" fill="none" stroke="{GOLD}" stroke-width="2.5"/>'
                     for x in (356, 394))
-    body = (f'<path d="M353,834 C318,830 300,820 292,798 L286,560 L270,{kurta_hem} Q375.5,{kurta_hem - 18} 481,{kurta_hem} '
-            f'L465,560 L459,798 C451,820 433,830 398,834 Z" fill="url(#oc)" {LN}/>')
-    sleeves = ''.join(f'<path d="M{CX + s * 83},798 C{CX + s * 100},770 {CX + s * 110},690 {CX + s * 112},580 '
-                      f'L{CX + s * 88},576 C{CX + s * 86},680 {CX + s * 80},740 {CX + s * 72},772" fill="url(#oc)" {LN}/>'
-                      f'<path d="M{CX + s * 112},584 L{CX + s * 88},580" stroke="{trim}" stroke-width="7"/>'
-                      f'<ellipse cx="{CX + s * 100}" cy="560" rx="13" ry="17" fill="url(#gSkin)" {LN}/>'
-                      for s in (-1, 1))
-    placket = (f'<path d="M375.5,832 L375.5,{kurta_hem + 4}" stroke="{trim}" stroke-width="6"/>'
-               + ''.join(f'<circle cx="375.5" cy="{y}" r="5" fill="{GOLD if trim != GOLD else LIGHT_GOLD}" stroke="{OUTLINE}" '
-                         'stroke-width="1.5"/>' for y in range(800, 590, -42)))
-    hem = (f'<path d="M272,{kurta_hem + 14} Q375.5,{kurta_hem - 4} 479,{kurta_hem + 14}" fill="none" stroke="{trim}" '
-           'stroke-width="10"/>')
-    collar = f'<path d="M352,852 L399,852 L401,826 L350,826 Z" fill="{trim if i else "#FFFFFF"}" {LN}/>'
+    # the coat: collar base, sloping shoulders, fitted chest, flared skirt with a curved hem
+    coat = (f'M352,836 C330,834 300,826 284,{SHOULDER_Y - 6} C278,{SHOULDER_Y - 40} 282,{SHOULDER_Y - 90} 290,{WAIST_Y + 90} '
+            f'C296,{WAIST_Y + 30} 298,{WAIST_Y} 296,{WAIST_Y - 20} C284,{WAIST_Y - 110} 272,{hem_y + 80} 262,{hem_y} '
+            f'Q375.5,{hem_y - 22} 489,{hem_y} C479,{hem_y + 80} 467,{WAIST_Y - 110} 455,{WAIST_Y - 20} '
+            f'C453,{WAIST_Y} 455,{WAIST_Y + 30} 461,{WAIST_Y + 90} C469,{SHOULDER_Y - 90} 473,{SHOULDER_Y - 40} 467,{SHOULDER_Y - 6} '
+            f'C451,826 421,834 399,836 Z')
+    body = f'<path d="{coat}" fill="url(#oc)" {LN}/>'
+    # cloth folds: darts at the chest, pleats falling from the waist, the side slits at the hem
+    folds = (''.join(f'<path d="M{CX + s * 40},{WAIST_Y + 110} Q{CX + s * 44},{WAIST_Y + 40} {CX + s * 38},{WAIST_Y - 4}" '
+                     f'fill="none" stroke="{OUTLINE}" stroke-width="2" opacity="0.35"/>' for s in (-1, 1))
+             + ''.join(f'<path d="M{CX + s * dx},{WAIST_Y - 24} C{CX + s * (dx + 6)},{WAIST_Y - 100} {CX + s * (dx + 16)},'
+                       f'{hem_y + 90} {CX + s * (dx + 24)},{hem_y + 4}" fill="none" stroke="{OUTLINE}" stroke-width="2.5" '
+                       f'opacity="0.4" stroke-linecap="round"/>' for s in (-1, 1) for dx in (30, 62))
+             + ''.join(f'<path d="M{CX + s * 70},{WAIST_Y - 60} C{CX + s * 76},{WAIST_Y - 130} {CX + s * 84},{hem_y + 80} '
+                       f'{CX + s * 90},{hem_y + 10}" fill="none" stroke="#FFFFFF" stroke-width="5" opacity="0.18"/>'
+                       for s in (-1, 1))
+             + ''.join(f'<path d="M{CX + s * 108},{hem_y + 2} L{CX + s * 100},{hem_y + 54}" stroke="{OUTLINE}" '
+                       'stroke-width="3" stroke-linecap="round"/>' for s in (-1, 1)))
+    waist = (f'<path d="M298,{WAIST_Y - 18} Q375.5,{WAIST_Y - 30} 453,{WAIST_Y - 18}" fill="none" stroke="{OUTLINE}" '
+             'stroke-width="2" opacity="0.35"/>')
+    placket = (f'<path d="M375.5,830 L375.5,{hem_y - 8}" stroke="{trim}" stroke-width="8"/>'
+               f'<path d="M379.5,828 L379.5,{hem_y - 8}" stroke="{OUTLINE}" stroke-width="1.5" opacity="0.5"/>'
+               + ''.join(f'<circle cx="375.5" cy="{y}" r="5.5" fill="{GOLD if trim != GOLD else LIGHT_GOLD}" stroke="{OUTLINE}" '
+                         f'stroke-width="1.5"/><circle cx="374" cy="{y + 2}" r="1.6" fill="#FFFFFF" opacity="0.8"/>'
+                         for y in range(806, 540, -38)))
+    hem = (f'<path d="M266,{hem_y + 14} Q375.5,{hem_y - 6} 485,{hem_y + 14}" fill="none" stroke="{trim}" stroke-width="11"/>'
+           f'<path d="M266,{hem_y + 22} Q375.5,{hem_y + 2} 485,{hem_y + 22}" fill="none" stroke="{OUTLINE}" stroke-width="1.5" '
+           'opacity="0.5"/>')
+    collar = (f'<path d="M350,856 L401,856 L404,828 Q375.5,820 347,828 Z" fill="{trim if i else "#FFFFFF"}" {LN}/>'
+              f'<path d="M375.5,856 L375.5,822" stroke="{OUTLINE}" stroke-width="2"/>')
+    pocket = (f'<path d="M{CX + 34},{SHOULDER_Y - 70} L{CX + 62},{SHOULDER_Y - 70}" stroke="{trim}" stroke-width="5"/>'
+              f'<path d="M{CX + 40},{SHOULDER_Y - 70} l4,12 l5,-12 l5,12 l4,-12" fill="{ROSE_SQUARE}" stroke="{OUTLINE}" '
+              'stroke-width="1.5"/>')
     motifs = '' if i in (0, 9) else ''.join(
-        f'<path d="M{x},{y} l6,-8 l-6,-8 l-6,8 Z" fill="{trim}" opacity="0.55"/>'
-        for y in range(760, kurta_hem + 40, -60) for x in (318, 432))
-    parts = legs + shoes + sleeves + body + motifs + placket + hem + collar
+        f'<path d="M{x},{y} l6,-8 l-6,-8 l-6,8 Z" fill="{trim}" opacity="0.5"/>'
+        for y in range(760, hem_y + 40, -60) for x in (318, 432))
+    parts = legs + shoes + body + motifs + folds + waist + placket + hem + collar + pocket
     if stole:
         d += lin('os', 0, 830, 0, 380, [(0, stole[0]), (1, stole[1])])
-        parts += (f'<path d="M420,834 C446,826 458,800 462,770 L330,420 L300,440 Z" fill="url(#os)" {LN}/>'
-                  f'<path d="M300,440 L330,420" stroke="{LIGHT_GOLD}" stroke-width="8"/>')
+        parts += (f'<path d="M418,840 C446,830 462,806 466,776 C430,660 370,540 318,420 L290,442 C338,560 398,690 428,790 '
+                  f'C424,812 420,826 418,840 Z" fill="url(#os)" {LN}/>'
+                  f'<path d="M452,770 C420,670 366,560 316,446" fill="none" stroke="{OUTLINE}" stroke-width="2" opacity="0.35"/>'
+                  f'<path d="M290,442 L318,420" stroke="{LIGHT_GOLD}" stroke-width="8"/>'
+                  + ''.join(f'<path d="M{x},{y} l-2,14" stroke="{LIGHT_GOLD}" stroke-width="2.5"/>'
+                            for x, y in ((292, 446), (298, 441), (304, 436), (310, 431), (316, 426))))
+    parts += sleeve(-1, 'url(#oc)', trim) + sleeve(1, 'url(#oc)', trim)
     return d, parts
 
 

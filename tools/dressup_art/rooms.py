@@ -110,7 +110,18 @@ def carpet():
     return svg(box.w, box.h, body, d, 'carpet')
 
 
+def current_glow(w, h, rx, title):
+    """The glow behind the open category's button: rings of light gold fading outwards (no blur)."""
+    rings = ''.join(f'<rect x="{k * 3}" y="{k * 3}" width="{w - 6 * k}" height="{h - 6 * k}" rx="{max(rx - 3 * k, 4)}" '
+                    f'fill="#FFE48A" opacity="{0.10 + 0.05 * k:.2f}"/>' for k in range(7))
+    edge = (f'<rect x="19" y="19" width="{w - 38}" height="{h - 38}" rx="{max(rx - 19, 4)}" fill="none" stroke="#FFF6C8" '
+            'stroke-width="4" opacity="0.9"/>')
+    return svg(w, h, rings + edge, '', title)
+
+
 def write_all(out_makeup, out_dressup, out_boy, write):
+    write(out_dressup, 'DVcurrent.png.svg', current_glow(140, 140, 70, 'open category glow'))
+    write(out_boy, 'BDcurrent.png.svg', current_glow(184, 184, 40, 'open category glow'))
     write(out_makeup, 'MVbg.jpg.svg', makeup_room())
     write(out_makeup, 'MVPanel2.png.svg', panel(148, 660, 'item strip panel'))
     write(out_dressup, 'DVbg.jpg.svg', hall())
