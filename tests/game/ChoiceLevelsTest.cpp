@@ -276,6 +276,88 @@ TEST(BrideLevels, WithoutTheMakeupLevelTheDressUpShowsTheSeededFace) {
     EXPECT_EQ(l.scene->dressSprite->fileName(), "DVuse0.png");
 }
 
+// ------------------------------------------------------------------ the start and the frame
+
+namespace {
+
+// The node's bounding box in design units of the screen (the layer's space), x from left to right.
+struct Span {
+    float left, right, bottom, top;
+};
+Span onScreen(eng::Node* layer, eng::Node* n) {
+    eng::Size s = n->contentSize();
+    eng::Vec2 a = layer->convertToNodeSpace(n->convertToWorldSpace({0, 0}));
+    eng::Vec2 b = layer->convertToNodeSpace(n->convertToWorldSpace({s.width, s.height}));
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+// Whether a frame row is black all across (sampled).
+bool blackRow(const eng::Image& img, int y) {
+    for (int x = 0; x < img.width; x += img.width / 24) {
+        const uint8_t* p = img.pixel(x, y);
+        if (p[0] + p[1] + p[2] > 30) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(DressUpStart, TheFirstCategoryIsMarkedAndItsItemsComeOntoTheirPanel) {
+    for (int code : {14, 9}) {
+        SCOPED_TRACE(code);
+        Level<DressUpScene> l(code, 768, 1024, false);
+        ASSERT_NE(l.scene, nullptr);
+        DressUpScene* d = l.scene;
+        ASSERT_NE(d->currentMarker, nullptr);
+        // From the first frame the glow stands behind category 1, before any tap.
+        EXPECT_EQ(d->choices.current(), 1);
+        EXPECT_EQ(d->currentMarker->position(), d->categoryNode(1)->position());
+        EXPECT_TRUE(d->currentMarker->isVisible());
+
+        // Without a tap the first category's strip slides in onto the screen, as do the category buttons.
+        l.g.seconds(2.5);
+        ASSERT_TRUE(d->stripsAtRest());
+        Span items = onScreen(d, d->itemStrip(1).view);
+        EXPECT_GE(items.left, 384) << "the strip stands in the right half";
+        for (int tag : {10, 9, 8}) {  // the strip has scrolled to its start, the top of the container
+            Span b = onScreen(d, d->itemStrip(1).button(tag));
+            EXPECT_LE(b.right, 768) << "item " << tag << " is on screen";
+            EXPECT_GT(b.top, items.bottom) << "item " << tag << " shows in the strip's window";
+            EXPECT_LT(b.bottom, items.top) << "item " << tag << " shows in the strip's window";
+        }
+        if (d->design().categoriesInStrip) {
+            Span cats = onScreen(d, d->categoryStrip.view);
+            EXPECT_GE(cats.left, -30);
+            EXPECT_LE(cats.right, 384);
+        }
+
+        // Opening another category (its button, or a tap on its icon) moves the glow to it.
+        if (d->design().categoriesInStrip) d->MItem(d->categoryStrip.button(2));
+        else l.tapNode(d->toolIcons[1]);
+        l.g.seconds(1);
+        EXPECT_EQ(d->choices.current(), 2);
+        EXPECT_EQ(d->currentMarker->position(), d->categoryNode(2)->position());
+    }
+}
+
+TEST(ChoiceFrames, TheBackgroundReachesEveryEdgeOfEveryFrameShape) {
+    struct Case {
+        int code;
+        int w, h;
+    };
+    for (const Case c : {Case{13, 768, 1024}, Case{13, 1200, 1280}, Case{13, 1080, 1920}, Case{14, 768, 1024},
+                         Case{14, 1200, 1280}, Case{9, 768, 1024}, Case{9, 1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.w << "x" << c.h);
+        gametest::Game g(c.w, c.h);
+        if (!g.h.hasGpu()) GTEST_SKIP() << "no GL context";
+        g.start(c.code);
+        g.seconds(2.5);
+        eng::Image img = g.h.readFrame();
+        for (int y : {0, 1, 4, 8, 11, img.height - 1, img.height - 5, img.height - 12})
+            EXPECT_FALSE(blackRow(img, y)) << "a black band at row " << y;
+    }
+}
+
 // ------------------------------------------------------------------ sharing
 
 namespace {
@@ -308,6 +390,7 @@ struct ShareCase {
     int code;
     std::vector<eng::Vec2> figure;     // design points that show the figure in the picture
     std::vector<eng::Vec2> withoutUi;  // where only buttons, panels and strips would be
+    std::vector<eng::Vec2> headroom;   // above the head, turban or hair: the picture's top shows the room
 };
 
 void completeLevel(Level<MakeUp>& l) {
@@ -334,10 +417,12 @@ TEST(ChoiceShare, ThePictureHoldsTheFigureAndNoButtonsPanelsOrStrips) {
     const ShareCase cases[] = {
         // face, eye, necklace / item strip, category buttons, HUD buttons
         {13, {{312, 715}, {254, 704}, {314, 470}}, {{674, 400}, {674, 800}, {135, 200}, {385, 200}, {60, 960}, {708, 960}}},
-        // dress, face (the stage as on screen: 0.88, 40 up) / both panels, HUD buttons
-        {14, {{377, 500}, {377, 910}}, {{80, 400}, {80, 700}, {687, 400}, {687, 700}, {60, 960}, {708, 960}}},
-        // outfit, face (the stage at 1, 60 up) / icons, item strip, HUD buttons
-        {9, {{409, 500}, {409, 880}}, {{114, 549}, {114, 228}, {690, 300}, {690, 600}, {60, 960}, {708, 960}}},
+        // dress, its skirt low down, an eye (the whole stage at 0.9) / both panels, HUD buttons / over the hair
+        {14, {{377, 500}, {377, 250}, {355, 875}}, {{80, 400}, {80, 700}, {687, 400}, {687, 700}, {60, 960}, {708, 960}},
+         {{377, 1000}, {377, 1018}, {330, 1010}, {424, 1010}}},
+        // outfit, face, turban, shoes (the stage at 0.9) / icons, item strip, HUD buttons / over the turban
+        {9, {{409, 500}, {409, 800}, {409, 900}, {395, 70}}, {{114, 549}, {114, 228}, {690, 300}, {690, 600}, {60, 960}, {708, 960}},
+         {{409, 1000}, {409, 1018}, {370, 1010}, {450, 1010}}},
     };
     for (const ShareCase& c : cases) {
         SCOPED_TRACE(c.code);
@@ -366,6 +451,8 @@ TEST(ChoiceShare, ThePictureHoldsTheFigureAndNoButtonsPanelsOrStrips) {
         ASSERT_EQ(shot->height, 1024);
         for (eng::Vec2 p : c.figure) EXPECT_GT(at(*shot, p).distance(at(backdrop, p)), 40) << p.x << "," << p.y;
         for (eng::Vec2 p : c.withoutUi) EXPECT_LT(at(*shot, p).distance(at(backdrop, p)), 6) << p.x << "," << p.y;
+        for (eng::Vec2 p : c.headroom)
+            EXPECT_LT(at(*shot, p).distance(at(backdrop, p)), 6) << "the figure reaches the top at " << p.x << "," << p.y;
     }
 }
 
