@@ -60,6 +60,20 @@ struct BodyFit {
 };
 const BodyFit kBodyFits[] = {{200, 1.2f, true}, {100, 1.09f, true}, {-1e9f, 0.97f, false}};
 constexpr float kStripDropPerDiff = 0.7f;
+constexpr float kVanityBelowStrip = 4;  // the tray's gold edge just under the category buttons
+
+// The bottom panel's jaali and scallops repeat a whole number of times across its width, so a copy set
+// beside it (not a mirror image) carries the pattern on into a side band without a seam.
+void continueIntoBands(eng::Sprite* panel) {
+    if (sideBand() <= 0 || !panel->texture()) return;
+    eng::Size s = panel->contentSize();
+    for (float x : {-0.5f * s.width, 1.5f * s.width}) {
+        auto copy = eng::Sprite::createWithTexture(panel->texture());
+        copy->setTextureRect(panel->textureRect());
+        copy->setPosition(x, 0.5f * s.height);
+        panel->addChild(std::move(copy), -1);
+    }
+}
 
 }  // namespace
 
@@ -113,13 +127,22 @@ void MakeUp::addCategoryStrip() {
         s->setScaleX(kPanelScaleX);
     }
     bottomPanel->setTextureRect({0, 0, p.width, p.height + 2 * iDiffY});
+    // On frames wider than 3:4 the panel runs on into the side bands, and so does the strip's window: its
+    // buttons keep their places on screen, and a button scrolled towards a band is not cut at x 0 or 768.
+    for (eng::Sprite* s : {bottomPanel, bottomPanelBack}) continueIntoBands(s);
+    const float band = sideBand();
+    // Tall screens lower the strip and leave a wide stretch of panel below it: the dressing-table top
+    // with her things fills it (placed when the strip has found its place, hidden elsewhere).
+    vanityTray = createSprite(this, "MVvanity.png", {384, 0});
+    vanityTray->setAnchorPoint({0.5f, 1});
+    vanityTray->setVisible(false);
 
-    game::StripLayout layout{.corner = kCategoryCorner,
-                             .view = {768, kCategoryViewHeight},
-                             .inner = {kCategoryInnerWidths * 768, kCategoryViewHeight},
+    game::StripLayout layout{.corner = {kCategoryCorner.x - band, kCategoryCorner.y},
+                             .view = {768 + 2 * band, kCategoryViewHeight},
+                             .inner = {kCategoryInnerWidths * 768 + 2 * band, kCategoryViewHeight},
                              .direction = eng::ScrollView::Direction::Horizontal,
                              .count = bride::kMakeupCategories,
-                             .first = {kCategoryFirstX, 0},
+                             .first = {kCategoryFirstX + band, 0},
                              .step = {kCategoryStepX, 0},
                              .anchor = {0.5f, 0}};
     // resources: %d=1..8
@@ -132,10 +155,14 @@ void MakeUp::ViewScale() {
     for (const BodyFit& fit : kBodyFits) {
         if (iDiffY <= fit.minDiffY) continue;
         bodyLayer->setScale(fit.scale);
-        if (fit.lowersStrip)
+        if (fit.lowersStrip) {
             for (eng::Node* n : {static_cast<eng::Node*>(bottomPanel), static_cast<eng::Node*>(bottomPanelBack),
                                  static_cast<eng::Node*>(categoryStrip.view)})
                 n->setPositionY(n->position().y - kStripDropPerDiff * iDiffY);
+            vanityTray->setPositionY(categoryStrip.view->position().y - kVanityBelowStrip);
+            vanityTray->setVisible(true);
+            extendToFrameEdges(vanityTray);
+        }
         return;
     }
 }

@@ -28,6 +28,7 @@ public:
     eng::Sprite* itemPanel = nullptr;
     eng::Sprite* bottomPanel = nullptr;
     eng::Sprite* bottomPanelBack = nullptr;
+    eng::Sprite* vanityTray = nullptr;  // the dressing-table top under the strip on tall screens
     game::ButtonStrip categoryStrip;
 
     game::ButtonStrip& itemStrip() { return choices.itemStrips.front(); }
