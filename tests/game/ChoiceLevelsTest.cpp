@@ -11,6 +11,7 @@
 
 #include "GameFixture.h"
 #include "app/CommonClass.h"
+#include "app/Helpers.h"
 #include "engine/base/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
@@ -355,6 +356,52 @@ TEST(ChoiceFrames, TheBackgroundReachesEveryEdgeOfEveryFrameShape) {
         eng::Image img = g.h.readFrame();
         for (int y : {0, 1, 4, 8, 11, img.height - 1, img.height - 5, img.height - 12})
             EXPECT_FALSE(blackRow(img, y)) << "a black band at row " << y;
+    }
+}
+
+TEST(MakeUpFrames, TheBottomStripRunsToTheFrameEdgesAndTallScreensFillTheSpaceBelowIt) {
+    struct Case {
+        int w, h;
+        bool wide, tall;
+    };
+    std::array<float, 9> buttonXOn34{};
+    for (const Case c : {Case{768, 1024, false, false}, Case{1200, 1280, true, false}, Case{1080, 1920, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Level<MakeUp> l(13, c.w, c.h, false);
+        ASSERT_NE(l.scene, nullptr);
+        MakeUp* m = l.scene;
+        l.g.seconds(3.5);  // the strip has come in and scrolled back to its start
+        ASSERT_EQ(sideBand() > 0, c.wide);
+
+        // The strip's window spans the frame; its buttons stand where they stand on a 3:4 screen.
+        Span view = onScreen(m, m->categoryStrip.view);
+        EXPECT_LE(view.left, frameLeft() + 0.5f);
+        EXPECT_GE(view.right, frameRight() - 0.5f);
+        for (int b = 1; b <= 8; ++b) {
+            Span s = onScreen(m, m->categoryStrip.button(b));
+            float x = 0.5f * (s.left + s.right);
+            if (c.w == 768) buttonXOn34[b] = x;
+            else EXPECT_NEAR(x, buttonXOn34[b], 0.5f) << "button " << b;
+        }
+        // Both copies of the panel, with what continues them, cover the frame from edge to edge.
+        for (eng::Sprite* panel : {m->bottomPanel, m->bottomPanelBack}) {
+            Span all = onScreen(m, panel);
+            for (eng::Node* piece : panel->children()) {
+                Span p = onScreen(m, piece);
+                all.left = std::min(all.left, p.left);
+                all.right = std::max(all.right, p.right);
+            }
+            EXPECT_LE(all.left, frameLeft());
+            EXPECT_GE(all.right, frameRight());
+        }
+        // The dressing-table top: only where the lowered strip leaves room below it, right under it.
+        EXPECT_EQ(m->vanityTray->isVisible(), c.tall);
+        if (c.tall) {
+            Span tray = onScreen(m, m->vanityTray), strip = onScreen(m, m->categoryStrip.view);
+            EXPECT_LE(tray.top, strip.bottom);
+            EXPECT_GT(tray.top, strip.bottom - 10);
+            EXPECT_LE(tray.bottom, -iDiffY) << "it reaches the screen's bottom";
+        }
     }
 }
 
