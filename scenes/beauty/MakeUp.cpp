@@ -61,6 +61,10 @@ struct BodyFit {
 const BodyFit kBodyFits[] = {{200, 1.2f, true}, {100, 1.09f, true}, {-1e9f, 0.97f, false}};
 constexpr float kStripDropPerDiff = 0.7f;
 constexpr float kVanityBelowStrip = 4;  // the tray's gold edge just under the category buttons
+// The share picture: the face a little smaller and lower, so the tallest hair and flowers have room
+// above, and the tray under the panel's patterned border.
+constexpr float kShareBodyScale = 0.94f, kShareBodyDrop = 60;
+constexpr float kVanityBelowPanelTop = 66;
 
 // The bottom panel's jaali and scallops repeat a whole number of times across its width, so a copy set
 // beside it (not a mirror image) carries the pattern on into a side band without a seam.
@@ -192,9 +196,24 @@ bool MakeUp::onTouchBegan(const eng::Touch& t) {
 }
 
 void MakeUp::share() {
-    float bodyScale = bodyLayer->scaleX();
-    shareIfTapped("Makeup_Share", {background, bodyLayer, bottomPanel}, [this] { bodyLayer->setScale(1); },
-                  [this, bodyScale] { bodyLayer->setScale(bodyScale); });
+    const float bodyScale = bodyLayer->scaleX();
+    const eng::Vec2 bodyAt = bodyLayer->position(), trayAt = vanityTray->position();
+    const bool trayShown = vanityTray->isVisible();
+    shareIfTapped("Makeup_Share", {background, bodyLayer, bottomPanel, vanityTray},
+                  [this] {
+                      // Her flowers and hair keep clear of the picture's top; the dressing-table top lies
+                      // under the panel's border instead of its plain stretch.
+                      bodyLayer->setScale(kShareBodyScale);
+                      bodyLayer->setPosition(bodyLayer->position() - eng::Vec2{0, kShareBodyDrop});
+                      vanityTray->setPositionY(bottomPanel->position().y - kVanityBelowPanelTop);
+                      vanityTray->setVisible(true);
+                  },
+                  [this, bodyScale, bodyAt, trayAt, trayShown] {
+                      bodyLayer->setScale(bodyScale);
+                      bodyLayer->setPosition(bodyAt);
+                      vanityTray->setPosition(trayAt);
+                      vanityTray->setVisible(trayShown);
+                  });
 }
 
 // ------------------------------------------------------------------------------------------------ play script

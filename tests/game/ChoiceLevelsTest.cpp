@@ -462,8 +462,8 @@ void completeLevel(Level<DressUpScene>& l) {
 
 TEST(ChoiceShare, ThePictureHoldsTheFigureAndNoButtonsPanelsOrStrips) {
     const ShareCase cases[] = {
-        // face, eye, necklace / item strip, category buttons, HUD buttons
-        {13, {{312, 715}, {254, 704}, {314, 470}}, {{674, 400}, {674, 800}, {135, 200}, {385, 200}, {60, 960}, {708, 960}}},
+        // face, eye, necklace, the compact on the dressing-table top / item strip, category buttons, HUD buttons
+        {13, {{312, 715}, {254, 704}, {314, 470}, {244, 71}}, {{674, 400}, {674, 800}, {135, 200}, {385, 200}, {60, 960}, {708, 960}}},
         // dress, its skirt low down, an eye (the whole stage at 0.9) / both panels, HUD buttons / over the hair
         {14, {{377, 500}, {377, 250}, {355, 875}}, {{80, 400}, {80, 700}, {687, 400}, {687, 700}, {60, 960}, {708, 960}},
          {{377, 1000}, {377, 1018}, {330, 1010}, {424, 1010}}},
