@@ -35,21 +35,40 @@ def skin_defs():
 
 
 def face():
-    ears = ''.join(f'<ellipse cx="{x}" cy="896" rx="10" ry="17" fill="url(#gSkin)" {LN}/>' for x in (326, 425))
-    neck = f'<path d="M358,850 L358,742 L393,742 L393,850 Z" fill="url(#gSkin)" {LN}/>'
-    head = f'<ellipse cx="{CX}" cy="893" rx="49" ry="60" fill="url(#gSkin)" {LN}/>'
+    ears = ''.join(f'<ellipse cx="{x}" cy="896" rx="10" ry="17" fill="url(#gSkin)" {LN}/>'
+                   f'<path d="M{x + (3 if x < CX else -3)},906 q{-5 if x < CX else 5},-10 0,-20" fill="none" stroke="#A86A40" '
+                   'stroke-width="2" stroke-linecap="round"/>' for x in (326, 425))
+    neck = (f'<path d="M358,850 L358,742 L393,742 L393,850 Z" fill="url(#gSkin)" {LN}/>'
+            f'<path d="M362,832 Q375.5,822 389,832" fill="none" stroke="#A86A40" stroke-width="2" opacity="0.6"/>')
+    head = (f'<path d="M{CX},953 C404,953 425,930 425,894 C425,862 414,842 400,836 Q388,832 375.5,832 '
+            f'Q363,832 351,836 C337,842 326,862 326,894 C326,930 347,953 {CX},953 Z" fill="url(#gSkin)" {LN}/>')
     hair = (f'<path d="M327,900 C322,950 350,958 375,958 C400,958 428,950 424,900 C418,926 404,936 375,936 '
             f'C346,936 332,926 327,900 Z" fill="{HAIR}" stroke="{OUTLINE}" stroke-width="3"/>')
-    beard = (f'<path d="M328,890 C330,846 352,832 375.5,832 C399,832 421,846 423,890 C414,866 402,858 375.5,858 '
-             f'C349,858 337,866 328,890 Z" fill="{HAIR}" stroke="{OUTLINE}" stroke-width="3"/>'
-             f'<path d="M354,872 Q375,884 397,872 Q386,868 375.5,872 Q365,868 354,872 Z" fill="{HAIR}"/>')
-    eyes = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="6" fill="{OUTLINE}"/><circle cx="{x + 2}" cy="{y + 2}" r="1.6" '
-                   'fill="#FFFFFF"/>' for x, y in EYES)
-    brows = ''.join(f'<path d="M{x - 11},{y + 13} Q{x},{y + 19} {x + 11},{y + 13}" fill="none" stroke="{HAIR}" '
-                    'stroke-width="4" stroke-linecap="round"/>' for x, y in EYES)
-    mouth = f'<path d="M365,864 Q375.5,858 386,864" fill="none" stroke="#7A3020" stroke-width="3" stroke-linecap="round"/>'
-    nose = f'<path d="M377,898 Q382,884 373,880" fill="none" stroke="#A86A40" stroke-width="3" stroke-linecap="round"/>'
-    return skin_defs(), neck + ears + head + hair + beard + eyes + brows + nose + mouth
+    # a trimmed beard along the jaw, the cheeks left bare, and a curled moustache over the lips
+    beard = (f'<path d="M327,892 C328,852 350,830 375.5,830 C401,830 423,852 424,892 C418,872 410,862 400,858 '
+             f'Q392,868 375.5,868 Q359,868 351,858 C341,862 333,872 327,892 Z" fill="{HAIR}" stroke="{OUTLINE}" '
+             'stroke-width="3" stroke-linejoin="round"/>'
+             + ''.join(f'<path d="M{x},{y} q1,-6 -1,-11" fill="none" stroke="#4A2E26" stroke-width="1.5"/>'
+                       for x, y in ((340, 862), (350, 850), (362, 843), (375, 841), (389, 843), (401, 850), (411, 862))))
+    moustache = (f'<path d="M375.5,874 C368,878 358,880 350,874 C354,872 358,868 364,868 Q371,867 375.5,871 '
+                 f'Q380,867 387,868 C393,868 397,872 401,874 C393,880 383,878 375.5,874 Z" fill="{HAIR}" '
+                 f'stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>')
+    lips = (f'<path d="M366,865 Q375.5,861 385,865 Q375.5,871 366,865 Z" fill="#B8685A" stroke="#7A3020" stroke-width="1.5"/>'
+            f'<path d="M368,864 Q375.5,858 383,864" fill="none" stroke="#7A3020" stroke-width="1.5"/>')
+    eyes = ''.join(f'<path d="M{x - 8},{y} Q{x},{y + 7} {x + 8},{y} Q{x},{y - 5} {x - 8},{y} Z" fill="#FFFDF8" '
+                   f'stroke="{OUTLINE}" stroke-width="1.5"/>'
+                   f'<circle cx="{x + (1 if x < CX else -1)}" cy="{y + 0.5}" r="3.6" fill="#5A3A20"/>'
+                   f'<circle cx="{x + (1 if x < CX else -1)}" cy="{y + 0.5}" r="1.8" fill="#120A08"/>'
+                   f'<circle cx="{x + (2.2 if x < CX else 0.2)}" cy="{y + 2}" r="1.1" fill="#FFFFFF"/>'
+                   f'<path d="M{x - 8.5},{y + 0.5} Q{x},{y + 8.5} {x + 8.5},{y + 0.5}" fill="none" stroke="{OUTLINE}" '
+                   'stroke-width="2.5" stroke-linecap="round"/>' for x, y in EYES)
+    brows = ''.join(f'<path d="M{x - 10},{y + 7} Q{x},{y + 14} {x + 10},{y + 9} Q{x},{y + 11} {x - 10},{y + 5} Z" '
+                    f'fill="{HAIR}" stroke="{HAIR}" stroke-width="2" stroke-linejoin="round"/>' for x, y in EYES)
+    nose = (f'<path d="M378,900 Q383,886 380,880" fill="none" stroke="#A86A40" stroke-width="2.5" stroke-linecap="round"/>'
+            f'<path d="M369,881 q3,-4 7,-2 M382,881 q-3,-4 -7,-2" fill="none" stroke="#8A5030" stroke-width="2" '
+            'stroke-linecap="round"/>')
+    cheeks = ''.join(f'<ellipse cx="{x}" cy="882" rx="9" ry="5" fill="#D0704A" opacity="0.18"/>' for x in (345, 406))
+    return skin_defs(), neck + ears + head + hair + cheeks + beard + lips + moustache + eyes + brows + nose
 
 
 def blink():
