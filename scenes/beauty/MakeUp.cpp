@@ -125,9 +125,10 @@ void MakeUp::addCategoryStrip() {
     bottomPanel = createSprite(this, "MVPanel1.png", {0, 0});
     bottomPanelBack = createSprite(this, "MVPanel1.png", {0, 0});
     eng::Size p = bottomPanel->contentSize();
+    panelTopOn34 = p.height / 2 + kPanelTopAbove;
     for (eng::Sprite* s : {bottomPanel, bottomPanelBack}) {
         s->setAnchorPoint({0.5f, 1});
-        s->setPosition(384, p.height / 2 + kPanelTopAbove);
+        s->setPosition(384, panelTopOn34);
         s->setScaleX(kPanelScaleX);
     }
     bottomPanel->setTextureRect({0, 0, p.width, p.height + 2 * iDiffY});
@@ -198,19 +199,23 @@ bool MakeUp::onTouchBegan(const eng::Touch& t) {
 void MakeUp::share() {
     const float bodyScale = bodyLayer->scaleX();
     const eng::Vec2 bodyAt = bodyLayer->position(), trayAt = vanityTray->position();
+    const float panelY = bottomPanel->position().y;
     const bool trayShown = vanityTray->isVisible();
     shareIfTapped("Makeup_Share", {background, bodyLayer, bottomPanel, vanityTray},
                   [this] {
-                      // Her flowers and hair keep clear of the picture's top; the dressing-table top lies
-                      // under the panel's border instead of its plain stretch.
+                      // The same picture on every screen: her flowers and hair clear of the top, the panel
+                      // where a 3:4 screen has it (tall screens lower it) and the dressing-table top under
+                      // the panel's border instead of its plain stretch.
                       bodyLayer->setScale(kShareBodyScale);
                       bodyLayer->setPosition(bodyLayer->position() - eng::Vec2{0, kShareBodyDrop});
+                      bottomPanel->setPositionY(panelTopOn34);
                       vanityTray->setPositionY(bottomPanel->position().y - kVanityBelowPanelTop);
                       vanityTray->setVisible(true);
                   },
-                  [this, bodyScale, bodyAt, trayAt, trayShown] {
+                  [this, bodyScale, bodyAt, trayAt, trayShown, panelY] {
                       bodyLayer->setScale(bodyScale);
                       bodyLayer->setPosition(bodyAt);
+                      bottomPanel->setPositionY(panelY);
                       vanityTray->setPosition(trayAt);
                       vanityTray->setVisible(trayShown);
                   });

@@ -34,6 +34,7 @@ public:
     game::ButtonStrip& itemStrip() { return choices.itemStrips.front(); }
 
 private:
+    float panelTopOn34 = 0;  // the bottom panel's top before tall screens lower it
     void addItemStrip();
     void addCategoryStrip();
     void share();
