@@ -14,6 +14,7 @@ constexpr eng::Vec2 kCentre{384, 512};
 constexpr float kPanelScale = 1.1f;
 constexpr eng::Vec2 kYesPosition{524, 562};
 constexpr eng::Vec2 kNoPosition{244, 562};
+constexpr eng::Vec2 kOkPosition{384, 562};  // a notice's one button, where the pair's middle would be
 // Clear space between the buttons' top edge and the lowest line of the question.
 constexpr float kTextGapAboveButtons = 12;
 // The panel picture's dashed inner border lies this far inside its top edge (picture units).
@@ -41,15 +42,28 @@ bool AlertPopup::init() {
     return true;
 }
 
-void AlertPopup::createAlert(const std::string& text, bool exitAlert) {
-    isExitAlert = exitAlert;
-
+void AlertPopup::addVeilAndPanel() {
     auto* dim = createSprite(this, "DarkBlack.png", kCentre);
     dim->setOpacity(100);
     dim->setScale(2);
 
     panel = createSprite(this, "NPpopup.png", kCentre);
     panel->setScale(kPanelScale);
+}
+
+void AlertPopup::createMessage(const std::string& text) {
+    isExitAlert = false;
+    addVeilAndPanel();
+    // The tick only closes the notice, as the no button closes a question.
+    auto ok = eng::MenuItemImage::create("BoxYes.png", "BoxYes.png", [this](eng::MenuItemImage* s) { NoMethod(s); });
+    ok->setPosition(kOkPosition);
+    addQuestion(text, ok->boundingBox().maxY());
+    yesButton = addMenuAtOrigin(this)->addItem(std::move(ok));
+}
+
+void AlertPopup::createAlert(const std::string& text, bool exitAlert) {
+    isExitAlert = exitAlert;
+    addVeilAndPanel();
 
     auto yes = eng::MenuItemImage::create("BoxYes.png", "BoxYes.png", [this](eng::MenuItemImage* s) { YesMethod(s); });
     yes->setPosition(kYesPosition);

@@ -1,4 +1,4 @@
-// A modal yes/no question drawn in the game's own art. The caller adds it on top of its scene
+// A modal yes/no question, or a notice with one OK button, drawn in the game's own art. The caller adds it on top of its scene
 // (z 10000, tag 1010 - the tag tells the caller's buttons and back key that a question is open) and
 // then fills it with createAlert. A full-screen blocker under the panel takes every touch, so nothing
 // below can be pressed while it is open.
@@ -24,6 +24,9 @@ public:
     // Fills the popup: dim veil, panel, the question and the two buttons. With `isExitAlert` the yes
     // button ends the application.
     void createAlert(const std::string& text, bool isExitAlert);
+    // Fills the popup as a notice: the same veil, panel and text, and one OK button (the tick) that
+    // closes it. Forms use it to tell the player what is missing when the system has no message box.
+    void createMessage(const std::string& text);
 
     void YesMethod(eng::MenuItemImage* sender);
     void NoMethod(eng::MenuItemImage* sender);
@@ -35,10 +38,11 @@ public:
     eng::Sprite* panel = nullptr;
     eng::Label* label = nullptr;
     eng::MenuItemImage* yesButton = nullptr;
-    eng::MenuItemImage* noButton = nullptr;
+    eng::MenuItemImage* noButton = nullptr;  // null on a notice
     bool isExitAlert = false;
 
 private:
+    void addVeilAndPanel();
     // Marks the popup answered and bounces the pressed button; false when it was answered already.
     bool answer(eng::MenuItemImage* pressed);
     // The question in the band of the panel above `buttonsTop` (the buttons' top edge).

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/System.h"
+#include "menus/AlertPopup.h"
 #include "platform/Bridge.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr int kLevelMapCode = 0;
 constexpr float kSubmitLockSeconds = 5.0f;
 constexpr float kCloseDelay = 0.4f;
+constexpr int kNoticeZ = 10000;  // above the boxes and buttons
 constexpr const char* kFont = "Krungthep.ttf";
 constexpr float kFontSize = 40;
 constexpr eng::Color4B kWhite{255, 255, 255, 255};
@@ -158,6 +160,7 @@ void NamePopup::editBoxTextChanged(eng::EditBox*, const std::string& text) {
 
 bool NamePopup::onTouchBegan(const eng::Touch& t) {
     toLayer(t);
+    if (noticeOpen()) return true;
     if (game::inside(nextButton, touchPoint) && game::notBusy(nextButton)) submit();
     else if (game::inside(closeButton, touchPoint) && game::notBusy(closeButton)) skip();
     return true;
@@ -167,12 +170,23 @@ void NamePopup::submit() {
     buttonSound();
     SimpleEffect(nextButton);
     if (const char* problem = nameEntryProblem(editName)) {
-        eng::showMessageBox("Alert", problem);
+        // Where the system cannot show its box, the form says it in its own panel, so the player always
+        // learns what is missing.
+        if (!eng::showMessageBox("Alert", problem)) showNotice(problem);
         return;
     }
     touchStop(kSubmitLockSeconds);
     CorvelHelper::logEvent("Name_Done");
     NextScene(kLevelMapCode);
+}
+
+bool NamePopup::noticeOpen() const { return childByTag(game::kPopupTag) != nullptr; }
+
+void NamePopup::showNotice(const std::string& text) {
+    auto popup = std::make_unique<AlertPopup>();
+    if (!popup->init()) return;
+    AlertPopup* notice = addChild(std::move(popup), kNoticeZ, game::kPopupTag);
+    notice->createMessage(text);
 }
 
 void NamePopup::skip() {

@@ -56,6 +56,9 @@ private:
 
     void submit();
     void skip();
+    // The game's own notice (an AlertPopup tagged kPopupTag) for when the system shows no message box.
+    void showNotice(const std::string& text);
+    bool noticeOpen() const;
 };
 
 // The built-in player's script: types a couple and a date, then presses next.

@@ -114,14 +114,17 @@ bool isHeadlessSystem() {
     return SDL_GL_GetCurrentWindow() == nullptr;
 }
 
-void showMessageBox(const std::string& title, const std::string& text) {
+bool showMessageBox(const std::string& title, const std::string& text) {
     journal.push_back({"messageBox", title, text});
     if (isHeadlessSystem()) {
-        log::info("message box (headless): " + title + ": " + text);
-        return;
+        log::info("message box (headless, not shown): " + title + ": " + text);
+        return false;
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), SDL_GL_GetCurrentWindow()) != 0)
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), SDL_GL_GetCurrentWindow()) != 0) {
         log::warn(std::string("could not show a message box: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool isOpenableUrl(const std::string& url) { return refusalReason(url).empty(); }

@@ -21,8 +21,11 @@ void setHeadlessSystem(bool headless);
 void clearHeadlessSystemOverride();
 bool isHeadlessSystem();
 
-// A modal message box over the game window (returns once the player closes it).
-void showMessageBox(const std::string& title, const std::string& text);
+// A modal message box over the game window (returns once the player closes it). False when no box was
+// shown: headless runs only record the call, and a desktop without a native message system (no X11 or
+// Wayland display, no dialog support in the video driver) cannot show one. The caller then has to tell
+// the player in its own way.
+bool showMessageBox(const std::string& title, const std::string& text);
 
 // Opens an http(s) address with the desktop's opener (xdg-open), started directly as a child process
 // with the address as its one argument; the child is reaped in the background. Addresses with another

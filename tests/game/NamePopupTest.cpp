@@ -9,8 +9,10 @@
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/System.h"
 #include "game/GameFixture.h"
+#include "menus/AlertPopup.h"
 #include "menus/NamePopup.h"
 
 namespace {
@@ -51,6 +53,13 @@ struct FormGame {
     void erase(int boxTag, int count) {
         tapNode(form()->editBoxes[boxTag - 1]);
         for (int i = 0; i < count; ++i) g.h.keyRelease(eng::KeyCode::Backspace);
+    }
+    AlertPopup* notice() const { return dynamic_cast<AlertPopup*>(form()->childByTag(game::kPopupTag)); }
+    // Presses the notice's tick and waits out its bounce.
+    void closeNotice() {
+        ASSERT_NE(notice(), nullptr);
+        tapNode(notice()->yesButton);
+        g.seconds(0.5);
     }
     void pressNext() {
         tapNode(form()->nextButton);
@@ -250,8 +259,53 @@ TEST(NamePopup, SecondTapOnNextDuringItsBounceIsIgnored) {
     t.tapNode(t.form()->nextButton);
     EXPECT_EQ(alerts().size(), 1u);
     t.g.seconds(0.5);
+    t.closeNotice();
     t.tapNode(t.form()->nextButton);
     EXPECT_EQ(alerts().size(), 2u);
+}
+
+// The test host has no message system (nothing is shown natively), so the form tells the player in the
+// game's own notice: the same text over the form, which blocks the boxes and buttons until its tick is
+// pressed. Each failed check gets its own notice.
+TEST(NamePopup, WithoutASystemMessageBoxTheMessageShowsInTheGamesOwnNotice) {
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}, std::pair{1200, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        FormGame t(w, h);
+        t.type(1, "x");
+        t.erase(1, 1);
+        t.pressNext();
+        ASSERT_EQ(alerts(), std::vector<std::string>{"Please Enter Groom Name"});
+        AlertPopup* notice = t.notice();
+        ASSERT_NE(notice, nullptr) << "the player was told nothing";
+        ASSERT_NE(notice->label, nullptr);
+        EXPECT_EQ(notice->label->string(), "Please Enter Groom Name");
+        EXPECT_EQ(notice->noButton, nullptr) << "a notice asks nothing";
+        // The notice's text and tick lie on the screen.
+        for (eng::Node* n : {static_cast<eng::Node*>(notice->label), static_cast<eng::Node*>(notice->yesButton)}) {
+            eng::Vec2 c = n->convertToWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+            EXPECT_TRUE(c.x > 0 && c.x < 768 && c.y > 0 && c.y < 1024) << c.x << "," << c.y;
+        }
+
+        // Under the notice the form takes nothing: no second message, no typing into a box.
+        t.tapNode(t.form()->nextButton);
+        t.g.seconds(0.5);
+        t.tapNode(t.form()->editBoxes[3]);
+        t.g.h.typeText("7");
+        EXPECT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(editName[4], "");
+        EXPECT_EQ(t.notice(), notice);
+
+        t.closeNotice();
+        EXPECT_EQ(t.notice(), nullptr);
+        t.type(1, "Adil");
+        t.type(2, "x");
+        t.erase(2, 1);
+        t.pressNext();
+        EXPECT_EQ(alerts().back(), "Please Enter Bride Name");
+        ASSERT_NE(t.notice(), nullptr);
+        EXPECT_EQ(t.notice()->label->string(), "Please Enter Bride Name");
+        EXPECT_EQ(t.g.scene(), "NamePopup");
+    }
 }
 
 TEST(NamePopup, CompleteEntriesAreSentToTheLevelMap) {

@@ -106,7 +106,7 @@ TEST_F(SystemTest, HeadlessCallsAreRecordedWithoutStartingAnything) {
     setHeadlessSystem(true);
     Warnings w;
     EXPECT_TRUE(openUrl("https://example.com/rate"));
-    showMessageBox("Saved", "Your photo is in the gallery");
+    EXPECT_FALSE(showMessageBox("Saved", "Your photo is in the gallery")) << "recorded, but nobody saw a box";
     EXPECT_TRUE(w.lines.empty());
     EXPECT_EQ(systemJournal(), (std::vector<SystemCall>{{"openUrl", "https://example.com/rate", "recorded"},
                                                         {"messageBox", "Saved", "Your photo is in the gallery"}}));
@@ -119,6 +119,29 @@ TEST_F(SystemTest, HeadlessCallsAreRecordedWithoutStartingAnything) {
 
     clearSystemJournal();
     EXPECT_TRUE(systemJournal().empty());
+}
+
+// A desktop session without a display server: SDL has nowhere to put a native box. The call says so
+// (false, one warning naming SDL's reason) instead of pretending the player was told.
+TEST_F(SystemTest, MessageBoxWithoutAMessageSystemReportsThatItWasNotShown) {
+    struct SavedVariable {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<SavedVariable> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? v : "", v != nullptr});
+        unsetenv(name);
+    }
+    setHeadlessSystem(false);
+    Warnings w;
+    EXPECT_FALSE(showMessageBox("Alert", "Please Enter Groom Name"));
+    EXPECT_EQ(w.containing("could not show a message box"), 1);
+    EXPECT_EQ(systemJournal(), (std::vector<SystemCall>{{"messageBox", "Alert", "Please Enter Groom Name"}}));
+    for (const SavedVariable& v : saved)
+        if (v.set) setenv(v.name, v.value.c_str(), 1);
 }
 
 TEST_F(SystemTest, TestEnvironmentCountsAsHeadless) {
