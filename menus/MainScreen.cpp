@@ -1,5 +1,7 @@
 #include "menus/MainScreen.h"
 
+#include <algorithm>
+
 #include "app/Autoplay.h"
 #include "app/CoupleAtTea.h"
 #include "app/GameState.h"
@@ -75,12 +77,18 @@ eng::Button* MainScreen::addSlidingButton(const char* picture, eng::Vec2 created
     auto b = eng::Button::create(picture);
     b->setZoomScale(0);
     b->setTouchEnabled(true);
-    b->setPosition(createdAt);
+    // On a wide frame the usual start may lie in a side band, where the button would be seen waiting: it
+    // then starts just beyond the frame's edge and slides the longer way to the same resting place.
+    const float restX = createdAt.x + slideX;
+    const float halfWidth = 0.5f * b->contentSize().width;
+    const float startX = slideX < 0 ? std::max(createdAt.x, frameRight() + halfWidth)
+                                    : std::min(createdAt.x, frameLeft() - halfWidth);
+    b->setPosition(startX, createdAt.y);
     b->addTouchEventListener([this](eng::Button* sender, eng::TouchEventType type) { SelectItem(sender, type); });
     eng::Button* button = addChild(std::move(b), kButtonZ);
     std::vector<eng::ActionPtr> entrance;
     entrance.push_back(eng::DelayTime::create(delay));
-    entrance.push_back(eng::EaseElasticOut(eng::MoveBy::create(kSlideSeconds, {slideX, 0}), kSlidePeriod));
+    entrance.push_back(eng::EaseElasticOut(eng::MoveBy::create(kSlideSeconds, {restX - startX, 0}), kSlidePeriod));
     if (afterSlide) entrance.push_back(std::move(afterSlide));
     button->runAction(eng::Sequence::create(std::move(entrance)));
     return button;

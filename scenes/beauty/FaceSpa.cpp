@@ -63,24 +63,24 @@ spa::SpaDesign makeDesign() {
     d.pages = {
         // 1 -> 2: the rose mask.
         {.out = {kMaskBowl, kMaskBrush, kShower, kTowel},
-         .in = {{kShower, 768}, {kTowel, 768}, {kRoseBowl}, {kRoseBrush, 0, true}},
+         .in = {{kShower, true}, {kTowel, true}, {kRoseBowl}, {kRoseBrush, false, true}},
          .arrived =
              [](SpaScene& s) {
                  s.panelTool(kRoseBowl)->setOpacity(game::kMarker);
                  s.showHint(kMaskHint);
              }},
         // 2 -> 3: the steamer; the towel stops 60 left of its home.
-        {.out = {kShower, kTowel, kRoseBowl, kRoseBrush}, .in = {{kTowel, 708}, {kSteamer, 0, true}}},
+        {.out = {kShower, kTowel, kRoseBowl, kRoseBrush}, .in = {{kTowel, true, false, -60}, {kSteamer, false, true}}},
         // 3 -> 4: the cucumbers.
         {.out = {kSteamer, kTowel},
-         .in = {{kCucumberPlate}, {kSliceLeft, 0, true}, {kSliceRight, 0, true}},
+         .in = {{kCucumberPlate}, {kSliceLeft, false, true}, {kSliceRight, false, true}},
          .arrived =
              [](SpaScene& s) {
                  s.panelTool(kCucumberPlate)->setOpacity(game::kMarker);
                  s.stepCount = 0;
              }},
         // 4 -> 5: the tweezers, with the spray waiting dimmed beside them.
-        {.out = {kCucumberPlate, kSliceLeft, kSliceRight}, .in = {{kSpray}, {kTweezers, 0, true}}},
+        {.out = {kCucumberPlate, kSliceLeft, kSliceRight}, .in = {{kSpray}, {kTweezers, false, true}}},
     };
     d.faceRect = {265, 470, 230, 320};
     d.threshold = 8;

@@ -93,17 +93,17 @@ spa::SpaDesign makeDesign() {
         {.out = {kTrimmer, kEarRemover}, .arrived = popPasteBowl},
         // 1 -> 2: the clay mask.
         {.out = {kMaskBowl, kMaskBrush, kShower, kTowel},
-         .in = {{kShower, 768}, {kTowel, 768}, {kClayBowl}, {kClayBrush, 0, true}},
+         .in = {{kShower, true}, {kTowel, true}, {kClayBowl}, {kClayBrush, false, true}},
          .arrived =
              [](SpaScene& s) {
                  s.panelTool(kClayBowl)->setOpacity(game::kMarker);
                  s.showHint(maskHint({185, 196}));
              }},
         // 2 -> 3: the steamer; the towel stops 60 left of its home.
-        {.out = {kShower, kTowel, kClayBowl, kClayBrush}, .in = {{kTowel, 708}, {kSteamer, 0, true}}},
+        {.out = {kShower, kTowel, kClayBowl, kClayBrush}, .in = {{kTowel, true, false, -60}, {kSteamer, false, true}}},
         // 3 -> 4: the cucumbers.
         {.out = {kSteamer, kTowel},
-         .in = {{kCucumberPlate}, {kSliceLeft, 0, true}, {kSliceRight, 0, true}},
+         .in = {{kCucumberPlate}, {kSliceLeft, false, true}, {kSliceRight, false, true}},
          .arrived =
              [](SpaScene& s) {
                  s.panelTool(kCucumberPlate)->setOpacity(game::kMarker);
@@ -111,7 +111,7 @@ spa::SpaDesign makeDesign() {
              }},
         // 4 -> 5: the third mask.
         {.out = {kCucumberPlate, kSliceLeft, kSliceRight},
-         .in = {{kShower, 768}, {kTowel, 768}, {kThirdBowl}, {kThirdBrush, 0, true}},
+         .in = {{kShower, true}, {kTowel, true}, {kThirdBowl}, {kThirdBrush, false, true}},
          .arrived =
              [](SpaScene& s) {
                  s.panelTool(kThirdBowl)->setOpacity(game::kMarker);
@@ -119,7 +119,7 @@ spa::SpaDesign makeDesign() {
                  s.showHint(maskHint({185, 196}));
              }},
         // 5 -> 6: the spray.
-        {.out = {kThirdBowl, kThirdBrush, kShower, kTowel}, .in = {{kSpray, 0, true}}},
+        {.out = {kThirdBowl, kThirdBrush, kShower, kTowel}, .in = {{kSpray, false, true}}},
     };
     d.faceRect = {265, 490, 265, 300};
     d.threshold = 4;
@@ -183,9 +183,9 @@ void GroomSpa::createBody() {
 
 void GroomSpa::HaldiDone() {
     pasteBowl = nullptr;  // the popup removes itself right after this call
-    for (int i : {kMaskBowl, kShower, kTowel}) panelTool(i)->runAction(eng::MoveBy::create(1, {-768, 0}));
+    for (int i : {kMaskBowl, kShower, kTowel}) panelTool(i)->runAction(eng::MoveBy::create(1, {-pageSlideX(), 0}));
     panelTool(kMaskBrush)->runAction(eng::Sequence::create(
-        eng::MoveBy::create(1, {-768, 0}), eng::CallFunc::create([this] {
+        eng::MoveBy::create(1, {-pageSlideX(), 0}), eng::CallFunc::create([this] {
             panelTool(kMaskBowl)->setOpacity(game::kMarker);
             panelTool(kMaskBrush)->setOpacity(game::kArmed);
             showHint(maskHint({219, 205}));

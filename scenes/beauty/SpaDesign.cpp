@@ -21,7 +21,6 @@ using spa::Role;
 
 constexpr int kPasteBowlZ = 90;
 constexpr int kHudZ = 100;
-constexpr float kSlideX = 768;         // a page slides by a screen width
 constexpr double kSlideSeconds = 1;
 constexpr double kPageGapSeconds = 1;  // from the slide-out to the slide-in
 constexpr double kFadeInSeconds = 0.01;
@@ -153,7 +152,7 @@ void SpaScene::finishSetup() {
 void SpaScene::stowTools(int firstOffscreen) {
     for (int i = 0; i < tools.size(); ++i) {
         panelTool(i)->setOpacity(game::kDone);
-        if (i >= firstOffscreen) panelTool(i)->setPosition(slid(i, kSlideX));
+        if (i >= firstOffscreen) panelTool(i)->setPosition(slid(i, pageSlideX()));
     }
 }
 
@@ -167,6 +166,10 @@ void SpaScene::adjustShortScreen() {
 }
 
 eng::Vec2 SpaScene::slid(int tool, float dx) const { return home(tool) + eng::Vec2{dx, 0}; }
+
+// A frame width: a tool waiting a page away, or gone a page back, lies wholly outside the frame, also
+// beyond the side bands of a wide frame, so it is never seen there before it arrives or after it left.
+float SpaScene::pageSlideX() { return frameRight() - frameLeft(); }
 
 // ---------------------------------------------------------------- hint hand
 
@@ -449,7 +452,7 @@ const spa::PageChange* SpaScene::pageChange(int fromPage) const {
 }
 
 void SpaScene::slideOut(int index) {
-    if (eng::Sprite* s = tools.panelSprite(index)) game::slideBy(s, -kSlideX, kSlideSeconds);
+    if (eng::Sprite* s = tools.panelSprite(index)) game::slideBy(s, -pageSlideX(), kSlideSeconds);
 }
 
 void SpaScene::toolsMoving() {
@@ -470,13 +473,13 @@ void SpaScene::toolsMoving1() {
         const spa::SlideIn& in = change->in[k];
         eng::Sprite* s = tools.panelSprite(in.tool);
         if (!s) continue;
-        if (in.fromX != 0) {
+        if (in.fromNextPage) {
             // Its slide out may still be taking its last step this frame; it must not carry over.
             s->stopAllActions();
-            s->setPosition(slid(in.tool, in.fromX));
+            s->setPosition(slid(in.tool, pageSlideX() + in.stopShiftX));
         }
         std::vector<eng::ActionPtr> steps;
-        steps.push_back(eng::MoveBy::create(kSlideSeconds, {-kSlideX, 0}));
+        steps.push_back(eng::MoveBy::create(kSlideSeconds, {-pageSlideX(), 0}));
         if (in.fadeIn) steps.push_back(eng::FadeIn::create(kFadeInSeconds));
         if (k == lastFading && change->arrived)
             steps.push_back(eng::CallFunc::create([this, change] { change->arrived(*this); }));

@@ -79,8 +79,9 @@ std::vector<Tool> openingTools(float showerHomeX, const std::vector<eng::Vec2>* 
 // A tool that slides onto the panel when a page arrives.
 struct SlideIn {
     int tool = 0;
-    float fromX = 0;      // non-zero: first placed at home + (fromX, 0)
-    bool fadeIn = false;  // fades in to 255 once it has arrived
+    bool fromNextPage = false;  // first placed a page slide right of where it stops (it left with an earlier page)
+    bool fadeIn = false;        // fades in to 255 once it has arrived
+    float stopShiftX = 0;       // with fromNextPage: where it stops, from its home
 };
 
 // The change away from one page: the tools that slide out, the ones that slide in 1 s later, and what
@@ -201,6 +202,8 @@ protected:
     // The snapshot of a reveal step: the check points, then the listed layers drawn as they look now.
     void takeSnapshot(const std::vector<eng::Node*>& layers, int tool);
     eng::Vec2 slid(int tool, float dx) const;
+    // How far a page of tools slides: the frame's width, side bands included.
+    static float pageSlideX();
 
 private:
     void pick(int index);
