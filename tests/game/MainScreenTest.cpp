@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "app/Helpers.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Image.h"
 #include "engine/scene/Sprite.h"
@@ -89,6 +90,33 @@ TEST(MainScreenEntry, ResetsNavigationStartsMusicAndButtonsRestOnTheirTargets) {
         EXPECT_LE(s->localZOrder(), r.button->localZOrder());
     }
     EXPECT_NEAR(s->title->position().y, 936 + iDiffYBtn, 0.5f);
+}
+
+// The buttons wait outside the frame before they slide in, also beyond the side bands of wide frames,
+// and rest on the same targets on every frame shape.
+TEST(MainScreenEntry, ButtonsWaitOutsideTheFrameOnEveryShapeAndRestOnTheirTargets) {
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1200, 1280}, std::pair{1024, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        gametest::Game g(w, h);
+        g.start(100);
+        g.step();
+        auto* s = dynamic_cast<MainScreen*>(g.layer());
+        ASSERT_NE(s, nullptr);
+        const std::pair<eng::Button*, eng::Vec2> buttons[] = {
+            {s->playButton, kPlay}, {s->soundButton, kSound}, {s->shareButton, kShare},
+            {s->rateButton, kRate}, {s->moreButton, kMore},   {s->privacyButton, {kPrivacy.x, 50 - iDiffY}}};
+        for (auto& [button, rest] : buttons) {
+            eng::Rect box = button->boundingBox();
+            EXPECT_TRUE(box.minX() >= frameRight() - 0.01f || box.maxX() <= frameLeft() + 0.01f)
+                << "a button waits in view at x " << box.minX() << ".." << box.maxX() << ", frame " << frameLeft()
+                << ".." << frameRight();
+        }
+        g.seconds(1.5);
+        for (auto& [button, rest] : buttons) {
+            EXPECT_NEAR(button->position().x, rest.x, 0.5f);
+            EXPECT_NEAR(button->position().y, rest.y, 0.5f);
+        }
+    }
 }
 
 // Each small button logs its usage event and asks the host for its action once; a second tap during the

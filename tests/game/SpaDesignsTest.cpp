@@ -8,6 +8,7 @@
 
 #include "SpaFixture.h"
 #include "SpaTools.h"
+#include "app/Helpers.h"
 #include "scenes/beauty/FaceSpa.h"
 #include "scenes/beauty/GroomSpa.h"
 
@@ -95,6 +96,35 @@ TEST(SpaPages, EachPageChangeSlidesItsToolsAndArmsTheNextStep) {
             EXPECT_EQ(spa.hintHand->isVisible(), c.hint) << "the mask hints come back with the mask pages";
             EXPECT_EQ(spa.needSnapshot, c.snapshot);
             EXPECT_EQ(spa.stepCount, c.from == 3 ? 0 : 5) << "the cucumber page starts its count afresh";
+        });
+    }
+}
+
+// A wide frame shows the layer beyond x 0..768 in its side bands: the tools waiting for a later page lie
+// wholly beyond the frame's right edge, the ones gone with their page wholly beyond its left edge, and
+// the arriving ones still come to rest at their homes.
+TEST(SpaPages, OnAWideFrameNoToolWaitsOrLingersInTheSideBands) {
+    for (int level : {kBrideLevel, kGroomLevel}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        withSpa(level, 1200, 1280, false, [&](gametest::Game& run, SpaScene& spa) {
+            ASSERT_GT(sideBand(), 90.f);
+            run.seconds(1.1);  // whatever the opening slides in has arrived
+            int waiting = 0;
+            for (int i = 0; i < spa.tools.size(); ++i) {
+                if (spa.panelTool(i)->position() == spa.home(i)) continue;
+                ++waiting;
+                EXPECT_GT(spa.panelTool(i)->boundingBox().minX(), frameRight()) << "tool " << i << " waits in view";
+            }
+            EXPECT_GT(waiting, 4);
+
+            spa.hintHand->stopAllActions();
+            spa.panelPage = 1;
+            for (int i : {0, 1, 2, 3}) arm(spa, i);
+            spa.toolsMoving();
+            run.seconds(1.05);
+            for (int i : {0, 1}) EXPECT_LT(spa.panelTool(i)->boundingBox().maxX(), frameLeft()) << "tool " << i;
+            run.seconds(1.2);
+            for (int i : {2, 3, 4, 5}) EXPECT_NEAR(spa.panelTool(i)->position().x, spa.home(i).x, 0.01) << "tool " << i;
         });
     }
 }
