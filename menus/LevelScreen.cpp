@@ -152,7 +152,7 @@ void LevelScreen::addStair() {
     stair->setScale(2);
     // Twice the picture's height: the bottom rows stretch down past the screen edge.
     stair->setTextureRect({0, 0, s.width, 2 * s.height});
-    fillSideBands(stair);  // the floor's front step runs on into the side bands of wide frames
+    // The picture is drawn wider than the screen: the step and its arcade run on into the side bands.
 }
 
 void LevelScreen::fillLevelNames() {

@@ -43,8 +43,10 @@ const PasteBowlDesign kHaldiBowlDesign = {
     .background = "RingBg.jpg",
     .compactBackgroundScaleY = 0,
     .frame = {{.file = "HaldiMTabel.png", .at = {369.42f, 320.87f}, .scaleX = 1.7f, .scaleY = 1.7f, .hangFromTop = true},
-              {.file = "MVPanel1.png", .at = {384, 133, true}, .scaleX = 1.05f, .hangFromTop = true, .stretchToBottom = true},
-              {.file = "MVPanel1.png", .at = {384, 133, true}, .scaleX = 1.05f, .hangFromTop = true}},
+              {.file = "MVPanel1.png", .at = {384, 133, true}, .scaleX = 1.05f, .hangFromTop = true, .stretchToBottom = true,
+               .reachFrameEdges = true},
+              {.file = "MVPanel1.png", .at = {384, 133, true}, .scaleX = 1.05f, .hangFromTop = true,
+               .reachFrameEdges = true}},
     .bowlBack = {386.33f, 548},
     .pasteLayers = {391.05f, 641},
     .mixerStart = {430, 595},
@@ -125,6 +127,7 @@ void PasteBowl::addBackdrop() {
             s->setTextureRect(r);
         }
         s->setScale(piece.scaleX, piece.scaleY);
+        if (piece.reachFrameEdges) extendToFrameEdges(s);
     }
 }
 

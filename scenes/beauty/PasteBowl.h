@@ -43,6 +43,8 @@ struct BowlFramePiece {
     // The texture rectangle grows 2 x iDiffY taller (200 more on a compact screen), so the piece reaches
     // the bottom edge of any screen.
     bool stretchToBottom = false;
+    // A panel across the screen: on wide frames it goes on to the frame's left and right edges.
+    bool reachFrameEdges = false;
 };
 
 // Everything in which the twins differ. Tool, drop and hint entries are indexed by tool number - 1.
