@@ -96,6 +96,7 @@ void SpaScene::addPanel() {
     // Taller than the picture (its bottom rows stretch) so it reaches the bottom edge of any screen.
     eng::Size s = panel->contentSize();
     panel->setTextureRect({0, 0, s.width, s.height + 2 * iDiffY});
+    extendToFrameEdges(panel);
 }
 
 void SpaScene::addTools() {
