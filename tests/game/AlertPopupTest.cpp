@@ -139,3 +139,36 @@ TEST(AlertPopup, QuestionWrapsInsideThePanelAboveTheButtons) {
         EXPECT_LE(box.maxX(), popup->panel->boundingBox().maxX());
     }
 }
+
+// A notice (what a form says when the system has no message box) asks nothing: one tick in the middle
+// under its text, which closes it; where the no button of a question would be there is nothing to press.
+TEST(AlertPopup, NoticeHasOneTickUnderItsTextThatClosesIt) {
+    const std::string text = "Please Enter Wedding Date";
+    gametest::Game g;
+    g.h.run(AlertPopup::createScene());
+    g.step();
+    auto* popup = dynamic_cast<AlertPopup*>(g.layer());
+    ASSERT_NE(popup, nullptr);
+    popup->createMessage(text);
+    g.step();
+    eng::AudioEngine::get().clearRecentCalls();
+
+    ASSERT_NE(popup->yesButton, nullptr);
+    EXPECT_EQ(popup->noButton, nullptr);
+    EXPECT_FALSE(popup->isExitAlert);
+    EXPECT_EQ(popup->label->string(), text);
+    EXPECT_NEAR(popup->yesButton->position().x, 384, 0.01f);
+    eng::Rect box = popup->label->boundingBox();
+    EXPECT_GE(box.minY(), popup->yesButton->boundingBox().maxY());
+    EXPECT_LE(box.maxY(), popup->panel->boundingBox().maxY());
+
+    g.tapLayout(kNo);
+    g.tapLayout(kYes);
+    EXPECT_EQ(g.layer(), popup) << "only the tick closes the notice";
+    EXPECT_EQ(popup->blocker->opacity(), game::kArmed);
+
+    g.tapLayout({384, 562});
+    g.seconds(0.5);
+    EXPECT_EQ(g.layer(), nullptr) << "the tick removes the notice";
+    EXPECT_FALSE(eng::Director::instance().hasEnded());
+}
