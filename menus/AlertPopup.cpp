@@ -14,7 +14,7 @@ constexpr eng::Vec2 kCentre{384, 512};
 constexpr float kPanelScale = 1.1f;
 constexpr eng::Vec2 kYesPosition{524, 562};
 constexpr eng::Vec2 kNoPosition{244, 562};
-constexpr eng::Vec2 kOkPosition{384, 562};  // a notice's one button, where the pair's middle would be
+constexpr eng::Vec2 kOkPosition{384, 380};  // a notice's one button, low on the panel under its text
 // Clear space between the buttons' top edge and the lowest line of the question.
 constexpr float kTextGapAboveButtons = 12;
 // The panel picture's dashed inner border lies this far inside its top edge (picture units).

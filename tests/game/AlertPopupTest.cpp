@@ -167,7 +167,7 @@ TEST(AlertPopup, NoticeHasOneTickUnderItsTextThatClosesIt) {
     EXPECT_EQ(g.layer(), popup) << "only the tick closes the notice";
     EXPECT_EQ(popup->blocker->opacity(), game::kArmed);
 
-    g.tapLayout({384, 562});
+    g.tapLayout(popup->yesButton->position());
     g.seconds(0.5);
     EXPECT_EQ(g.layer(), nullptr) << "the tick removes the notice";
     EXPECT_FALSE(eng::Director::instance().hasEnded());
