@@ -91,7 +91,7 @@ void SpaScene::computeLayoutOffset() {
 }
 
 void SpaScene::addPanel() {
-    panel = createSprite(this, "MVPanel1.png", {384, kPanelTopY + layoutOffsetY});
+    panel = createSprite(this, "SpaPanel.png", {384, kPanelTopY + layoutOffsetY});
     panel->setAnchorPoint({0.5f, 1});
     // Taller than the picture (its bottom rows stretch) so it reaches the bottom edge of any screen.
     eng::Size s = panel->contentSize();

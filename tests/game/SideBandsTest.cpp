@@ -93,9 +93,9 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"RingView", 3, nullptr, 3.0, true, {60, 140, 216}},  // its tray and the table above it
         {"Angagement", -1, &Angagement::createScene, 1.0, true, {}},
         {"HaldiView", 5, nullptr, 3.0, false, {}},
-        {"GroomSpa", 8, nullptr, 3.0, false, {}},
+        {"GroomSpa", 8, nullptr, 3.0, true, {}},
         {"DressUp2", 9, nullptr, 3.0, false, {}},
-        {"FaceSpa", 10, nullptr, 3.0, false, {}},
+        {"FaceSpa", 10, nullptr, 3.0, true, {}},
         {"MehndiSelection", 11, nullptr, 3.0, false, {}},
         {"MehndiView", -1, &MehndiView::createScene, 3.0, false, {}},
         {"DecorationView", -1, &DecorationView::createScene, 3.0, false, {}},
