@@ -289,10 +289,10 @@ TEST(NamePopup, WithoutASystemMessageBoxTheMessageShowsInTheGamesOwnNotice) {
         // Under the notice the form takes nothing: no second message, no typing into a box.
         t.tapNode(t.form()->nextButton);
         t.g.seconds(0.5);
-        t.tapNode(t.form()->editBoxes[3]);
-        t.g.h.typeText("7");
+        t.tapNode(t.form()->editBoxes[0]);
+        t.g.h.typeText("Zoya");
         EXPECT_EQ(alerts().size(), 1u);
-        EXPECT_EQ(editName[4], "");
+        EXPECT_EQ(editName[1], "");
         EXPECT_EQ(t.notice(), notice);
 
         t.closeNotice();
