@@ -92,15 +92,15 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"ProposalView", -1, &ProposalView::createScene, 1.0, true, {}},
         {"RingView", 3, nullptr, 3.0, true, {60, 140, 216}},  // its tray and the table above it
         {"Angagement", -1, &Angagement::createScene, 1.0, true, {}},
-        {"HaldiView", 5, nullptr, 3.0, false, {}},
+        {"HaldiView", 5, nullptr, 3.0, true, {}},
         {"GroomSpa", 8, nullptr, 3.0, true, {}},
-        {"DressUp2", 9, nullptr, 3.0, false, {}},
+        {"DressUp2", 9, nullptr, 3.0, true, {}},
         {"FaceSpa", 10, nullptr, 3.0, true, {}},
-        {"MehndiSelection", 11, nullptr, 3.0, false, {}},
-        {"MehndiView", -1, &MehndiView::createScene, 3.0, false, {}},
-        {"DecorationView", -1, &DecorationView::createScene, 3.0, false, {}},
-        {"MakeUp", 13, nullptr, 3.0, false, {}},
-        {"DressUp", 14, nullptr, 3.0, false, {}},
+        {"MehndiSelection", 11, nullptr, 3.0, true, {}},
+        {"MehndiView", -1, &MehndiView::createScene, 3.0, true, {}},
+        {"DecorationView", -1, &DecorationView::createScene, 3.0, true, {}},
+        {"MakeUp", 13, nullptr, 3.0, true, {}},
+        {"DressUp", 14, nullptr, 3.0, true, {}},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -136,10 +136,10 @@ TEST(SideBands, APanelContinuesToTheFrameEdgesAndMovesWithIt) {
     g.seconds(0.2);
     eng::Node* layer = g.layer();
     ASSERT_NE(layer, nullptr);
-    // A strip 400 wide in the layer's middle, inside a shifted holder: it reaches the frame's edges after.
+    // A picture in the layer's middle, inside a shifted holder: it reaches the frame's edges after.
     auto* holder = layer->addChild(eng::Node::create());
     holder->setPosition(30, 0);
-    auto* strip = createSprite(holder, "Strip.png", {354, 500});
+    auto* strip = createSprite(holder, "LevelBack.png", {354, 500});
     float halfWidth = 0.5f * strip->contentSize().width;
     extendToFrameEdges(strip);
     // What the strip draws, in the layer's space.
@@ -158,7 +158,7 @@ TEST(SideBands, APanelContinuesToTheFrameEdgesAndMovesWithIt) {
     // Its own box, which touches answer to, stays the picture's.
     EXPECT_NEAR(strip->boundingBox().size.width, 2 * halfWidth, 0.01);
     // Where a picture already covers the frame nothing is added.
-    auto* wide = createSprite(layer, "Strip.png", {384, 300});
+    auto* wide = createSprite(layer, "LevelBack.png", {384, 300});
     wide->setScaleX((frameRight() - frameLeft() + 10) / wide->contentSize().width);
     extendToFrameEdges(wide);
     EXPECT_TRUE(wide->children().empty());
