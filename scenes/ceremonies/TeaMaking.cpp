@@ -68,16 +68,18 @@ const TeaTool kTools[TeaMaking::kToolCount + 1] = {
     {"TMTool6.png", {548, 490}, "TMUse61.png", "TMTool61.png", nullptr, nullptr, 0, 0, AtThePot::Toasts},  // bread
 };
 
-// What each hint arms and shows. The points are where the finger goes: on the switch, on the tool, and
-// where the held copy (50 above the finger) lies over the pot's or the oven's area.
+// What each hint arms and shows. The points are where the finger goes: on the switch's knob, on the tool,
+// and where the held copy (50 above the finger) lies over the pot's or the oven's area.
 struct TeaHint {
     int control;
     HintGesture gesture;
 };
 constexpr eng::Vec2 kPotDrop{206, 326};
+// The knobs as drawn inside the switch pictures (TMOvenOff at (643, 203), TMGasOff at (204, 166)).
+constexpr eng::Vec2 kOvenKnob{662, 195}, kGasKnob{226, 137};
 const TeaHint kHints[] = {
-    {TeaMaking::kOvenControl, HintGesture::tap({642, 204})},
-    {TeaMaking::kGasControl, HintGesture::tap({200, 166})},
+    {TeaMaking::kOvenControl, HintGesture::tap(kOvenKnob)},
+    {TeaMaking::kGasControl, HintGesture::tap(kGasKnob)},
     {TeaMaking::toolControl(2), HintGesture::drag({235, 693}, kPotDrop)},
     {TeaMaking::toolControl(1), HintGesture::drag({553, 694}, kPotDrop)},
     {TeaMaking::toolControl(3), HintGesture::drag({251, 878}, kPotDrop)},
