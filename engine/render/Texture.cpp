@@ -82,6 +82,10 @@ Texture::~Texture() {
     if (handle_ && RenderDevice::hasDevice() && isCurrent()) RenderDevice::current().deleteTexture(handle_);
 }
 
+// The textures the cache still holds at exit ask for the render device as they go, so the device's slot is
+// made before the cache: statics end in the reverse order of their making, so the slot outlives the cache.
+TextureCache::TextureCache() { RenderDevice::hasDevice(); }
+
 TextureCache& TextureCache::instance() { static TextureCache c; return c; }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {

@@ -61,6 +61,7 @@ public:
     size_t size() const { return map_.size(); }
 
 private:
+    TextureCache();
     std::unordered_map<std::string, std::shared_ptr<Texture>> map_;
 };
 
