@@ -14,7 +14,8 @@ bool DropTarget::heldOver(const eng::Sprite* held) const {
 
 int DragToPlace::add(const Item& item) {
     items_.push_back(item);
-    if (item.held) item.held->setPosition(kParkPosition);
+    if (item.carriedItself) items_.back().held = item.resting;
+    else if (item.held) item.held->setPosition(kParkPosition);
     return size() - 1;
 }
 
@@ -27,7 +28,12 @@ bool DragToPlace::idle(int i) const {
 bool DragToPlace::pick(int i, eng::Vec2 finger) {
     if (!valid(i) || !idle(i)) return false;
     active_ = i;
-    if (items_[i].held) items_[i].held->setPosition(finger + items_[i].offset);
+    Item& it = items_[i];
+    if (it.carriedItself) {
+        if (it.resting) it.home = it.resting->position();
+    } else if (it.held) {
+        it.held->setPosition(finger + it.offset);
+    }
     return true;
 }
 
@@ -66,9 +72,11 @@ void DragToPlace::flyHome(int i, float seconds, float lockSeconds, std::function
         return;
     }
     if (from) held->setPosition(*from);
-    held->stopAllActions();
+    // A carried item may still be in its press bounce; it finishes on the way.
+    if (!items_[i].carriedItself) held->stopAllActions();
+    const eng::Vec2 restsAt = items_[i].carriedItself ? items_[i].home : kParkPosition;
     held->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, items_[i].home),
-                                          eng::Place::create(kParkPosition),
+                                          eng::Place::create(restsAt),
                                           eng::CallFunc::create([landed = std::move(landed)] {
                                               if (landed) landed();
                                           })));

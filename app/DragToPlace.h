@@ -37,6 +37,10 @@ public:
         eng::Sprite* held = nullptr;     // follows the finger; parked while idle
         eng::Vec2 offset;                // held copy = finger + offset
         eng::Vec2 home;                  // where the held copy flies back to
+        // The item itself is carried (`held` is `resting`, no copy): it is not parked when added, it
+        // stays where it is when picked (its home becomes that place) until the finger moves, and it
+        // stays at home when its flight ends; its own actions (a press bounce) go on during the flight.
+        bool carriedItself = false;
     };
     static constexpr int kNone = -1;
 

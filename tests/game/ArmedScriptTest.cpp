@@ -218,3 +218,26 @@ TEST(DragToPlace, ReleaseFliesHomeInItsTimeUnderTheTouchLockThenLands) {
     EXPECT_LT(held->position().distance({300, 100}), from.distance({300, 100}));
     EXPECT_EQ(drag.release(0.25f), game::DragToPlace::kNone);
 }
+
+TEST(DragToPlace, AnItemCarriedItselfStaysInPlaceWhenAddedAndRestsWhereItWasPicked) {
+    Board b;
+    game::DragToPlace drag(b.layer);
+    int i = drag.add({.resting = b.badges[2], .carriedItself = true});
+    EXPECT_EQ(b.badges[2]->position(), (eng::Vec2{500, 100})) << "no copy, so nothing is parked";
+
+    b.badges[2]->setPosition(520, 140);  // it slid on since it was added
+    ASSERT_TRUE(drag.pick(i, {530, 150}));
+    EXPECT_EQ(b.badges[2]->position(), (eng::Vec2{520, 140})) << "picking does not jump it under the finger";
+    EXPECT_EQ(drag.item(i).home, (eng::Vec2{520, 140}));
+    drag.follow({200, 600});
+    EXPECT_EQ(b.badges[2]->position(), (eng::Vec2{200, 600}));
+    EXPECT_TRUE(drag.over(game::DropTarget::inArea({150, 550, 100, 100})));
+
+    drag.release(0.3f);
+    EXPECT_FALSE(drag.pick(i, {200, 600})) << "flying home, it is busy";
+    b.g.seconds(0.5);
+    EXPECT_EQ(b.badges[2]->position(), (eng::Vec2{520, 140})) << "it rests at home, not parked";
+    EXPECT_TRUE(drag.pick(i, {520, 140}));
+    EXPECT_EQ(drag.drop(), i);
+    EXPECT_EQ(b.badges[2]->position(), game::kParkPosition) << "an item used up in place is parked";
+}
