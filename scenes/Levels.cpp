@@ -15,6 +15,7 @@
 #include "scenes/dressup/DressUp.h"
 #include "scenes/dressup/DressUp2.h"
 #include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/GiftsView.h"
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
@@ -44,7 +45,9 @@ std::vector<LevelRow> rows() {
         {.code = 1, .sceneClass = "TeaMaking", .createScene = &TeaMaking::createScene, .mapEventName = "Proposal",
          .artFolders = {"TeaMaking", "MainScreen"},
          .registerScripts = [] { registerTeaMakingScript(); registerProposalViewScript(); }},
-        comingLevel(2, "SagunView", "Shagun"),
+        // The gift levels' strip is the mehndi scenes' bottom panel.
+        {.code = 2, .sceneClass = "SagunView", .createScene = &SagunView::createScene, .mapEventName = "Shagun",
+         .artFolders = {"SagunView", "MehndiView"}, .registerScripts = &registerSagunViewScript},
         {.code = 3, .sceneClass = "RingView", .createScene = &RingView::createScene,
          .setState = [] { isBoy = false; }, .mapEventName = "Engagement", .artFolders = {"RingView", "MainScreen"},
          .registerScripts = [] { registerRingViewScript(); registerAngagementScript(); }},
@@ -55,7 +58,8 @@ std::vector<LevelRow> rows() {
         {.code = 6, .sceneClass = "HaldiView", .createScene = &HaldiView::createScene,
          .setState = [] { isBoy = true; }, .mapEventName = "GroomHaldi",
          .artFolders = {"HaldiView", "RingView", "MehndiView"}, .registerScripts = &registerHaldiViewScript},
-        comingLevel(7, "UpharView", "Uphar"),
+        {.code = 7, .sceneClass = "UpharView", .createScene = &UpharView::createScene, .mapEventName = "Uphar",
+         .artFolders = {"SagunView", "MehndiView"}, .registerScripts = &registerUpharViewScript},
         {.code = 8, .sceneClass = "GroomSpa", .createScene = &GroomSpa::createScene, .mapEventName = "BoyFaceSpa",
          .artFolders = {"GroomSpa", "FaceSpa"}, .registerScripts = &registerGroomSpaScript},
         {.code = 9, .sceneClass = "DressUp2", .createScene = &DressUp2::createScene, .mapEventName = "BoyDressup",
