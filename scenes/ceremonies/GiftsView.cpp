@@ -19,8 +19,8 @@ constexpr int kBurstZ = 100000;
 // Seven shagun gifts: sweets box, dry-fruit tray, coconut, bangles box, suit box, money envelope and
 // jewellery box, three to a page (the last page holds one).
 const GiftLevel kShagun{
-    .giftFile = "Sagun%d.png",
-    .markFile = "SagunMark%d.png",
+    .giftFile = "Sagun%d.png",      // resources: %d=1..7
+    .markFile = "SagunMark%d.png",  // resources: %d=1..7
     .gifts = {{{691, 538}, 0.7f, {138, 182}},
               {{469, 361}, 0.85f, {405, 177}},
               {{599, 616}, 0.75f, {648, 182}},
@@ -30,13 +30,13 @@ const GiftLevel kShagun{
               {{661, 353}, 0.85f, {384, 182}}},
     .slotOrder = {3, 1, 2, 4, 6, 5, 7},
     .pages = {{1, 2, 3}, {4, 5, 6}, {7}},
-    .bride = {.skeleton = "SagunGirl", .at = {410, 388}, .scale = 1.1f, .compactAt = {410, 400}, .compactScale = 1.0f},
+    .bride = {.skeleton = "SagunGirl.json", .atlas = "SagunGirl.atlas", .at = {410, 388}, .scale = 1.1f, .compactAt = {410, 400}, .compactScale = 1.0f},
 };
 
 // Six uphar gifts in two pages: the groom's family's presents for the bride.
 const GiftLevel kUphar{
-    .giftFile = "Uphar%d.png",
-    .markFile = "UpharMark%d.png",
+    .giftFile = "Uphar%d.png",      // resources: %d=1..6
+    .markFile = "UpharMark%d.png",  // resources: %d=1..6
     .gifts = {{{127, 524}, 0.95f, {138, 182}},
               {{680, 546}, 0.9f, {405, 177}},
               {{595, 604}, 0.8f, {648, 182}},
@@ -119,9 +119,7 @@ void GiftsView::addBride() {
     const eng::Vec2 at = compact() ? b.compactAt : b.at;
     const float scale = compact() ? b.compactScale : b.scale;
     if (b.skeleton) {
-        auto figure = eng::SkeletonAnimation::create(std::string(b.skeleton) + ".json",
-                                                     std::string(b.skeleton) + ".atlas", 1);
-        eng::SkeletonAnimation* bride = addChild(std::move(figure));
+        eng::SkeletonAnimation* bride = addChild(eng::SkeletonAnimation::create(b.skeleton, b.atlas, 1));
         bride->setPosition(at);
         bride->setScale(scale);
         idleForever(bride);

@@ -31,7 +31,8 @@ struct GiftSpot {
 
 // The bride: a skeletal figure with an idle, or a picture with its closed eyes blinking over it.
 struct BrideLook {
-    const char* skeleton = nullptr;  // "<name>.json" + "<name>.atlas"
+    const char* skeleton = nullptr;  // the figure's skeleton and atlas files
+    const char* atlas = nullptr;
     const char* picture = nullptr;
     const char* eyeLids = nullptr;
     eng::Vec2 at, eyesAt;  // eyesAt: the picture's closed eyes

@@ -1,5 +1,5 @@
-// Levels 1 and 3 played by their scripts through the real touch path, from the level chain's scene to
-// the follow-up scene's celebration and back to the level map.
+// The ceremony levels played by their scripts through the real touch path, from the level chain's scene
+// (and its follow-up scene) to the celebration and back to the level map.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -7,14 +7,16 @@
 #include "app/LevelChain.h"
 #include "engine/scene/Director.h"
 
-TEST(CeremonyAutoplay, ScriptsPlayLevelsOneAndThreeToTheMap) {
+TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
     struct Case {
         int level;
         std::vector<std::string> scenes;
     };
     const Case cases[] = {
         {1, {"TeaMaking", "ProposalView", "Loading", "LevelScreen"}},
+        {2, {"SagunView", "Loading", "LevelScreen"}},
         {3, {"RingView", "Angagement", "Loading", "LevelScreen"}},
+        {7, {"UpharView", "Loading", "LevelScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
