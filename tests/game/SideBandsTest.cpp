@@ -90,9 +90,11 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"NamePopup", 50, nullptr, 1.0, true, {}},
         {"TeaMaking", 1, nullptr, 3.0, true, {}},
         {"ProposalView", -1, &ProposalView::createScene, 1.0, true, {}},
+        {"SagunView", 2, nullptr, 3.0, true, {100, 400}},  // the gift strip's plain lower part, the table
         {"RingView", 3, nullptr, 3.0, true, {60, 140, 216}},  // its tray and the table above it
         {"Angagement", -1, &Angagement::createScene, 1.0, true, {}},
         {"HaldiView", 5, nullptr, 3.0, true, {}},
+        {"UpharView", 7, nullptr, 3.0, true, {100, 400}},
         {"GroomSpa", 8, nullptr, 3.0, true, {}},
         {"DressUp2", 9, nullptr, 3.0, true, {}},
         {"FaceSpa", 10, nullptr, 3.0, true, {}},
