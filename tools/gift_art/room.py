@@ -72,7 +72,8 @@ def background():
     # strings of marigolds hanging from the cornice across the whole wall
     strings = ''
     for i, x in enumerate(range(-112, 900, 56)):
-        drop = 150 + (i * 37) % 70 + (40 if i % 2 else 0)
+        # long enough to hang into the 3:4 screen's top (y 0), never down to the arches' tops
+        drop = 330 + (i * 37) % 60 + (30 if i % 2 else 0)
         strings += ''.join(f'<circle cx="{x}" cy="{y}" r="8" fill="{"#F59A23" if (y // 16 + i) % 2 else "#F6C12A"}" stroke="#B35A0A" stroke-width="1.4"/>'
                            for y in range(-280, -280 + drop, 16))
         strings += f'<path d="M{x - 6},{-280 + drop} l6,12 l6,-12 Z" fill="#0F7B5F"/>'
