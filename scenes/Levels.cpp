@@ -15,6 +15,7 @@
 #include "scenes/dressup/DressUp.h"
 #include "scenes/dressup/DressUp2.h"
 #include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/BaratView.h"
 #include "scenes/ceremonies/GiftsView.h"
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
@@ -76,7 +77,8 @@ std::vector<LevelRow> rows() {
          .artFolders = {"MakeupView", "MehndiView"}, .registerScripts = &registerMakeUpScript},
         {.code = 14, .sceneClass = "DressUp", .createScene = &DressUp::createScene, .mapEventName = "DressUp",
          .artFolders = {"DressupView", "MakeupView"}, .registerScripts = &registerDressUpScript},
-        comingLevel(15, "BaratView", "BaratWelcome"),
+        {.code = 15, .sceneClass = "BaratView", .createScene = &BaratView::createScene, .mapEventName = "BaratWelcome",
+         .artFolders = {"BaratView"}, .registerScripts = &registerBaratViewScript},
         comingLevel(16, "MarriageCertificate", "Nikah"),
         comingLevel(17, "Vidai", "Vidai", true),
         comingLevel(18, "BedRoom", "RoomDecoration"),

@@ -146,6 +146,9 @@ class Figure:
         # F units the drawing is moved up in the figure's space, so that its origin lies on the floor
         # between the feet (parts are drawn in S coordinates about a body origin of the drawer's choosing)
         self.raise_by = 0
+        # the whole figure's size in its own data (the root bone's scale), for a figure drawn at the menu
+        # couple's size that must stand taller in its scene
+        self.root_scale = 1
 
     def bone(self, name, parent, F):
         self.bones.append((name, parent, F))
@@ -246,6 +249,8 @@ def write_figure(fig, outdir, work, page_w=512):
             b['x'], b['y'] = round(F[0] - P[0], 2), round(F[1] - P[1], 2)
         else:
             b['x'], b['y'] = round(F[0], 2), round(F[1] + fig.raise_by, 2)
+            if fig.root_scale != 1:
+                b['scaleX'] = b['scaleY'] = fig.root_scale
         bones.append(b)
     slots, atts = [], {}
     for s in fig.slots:
