@@ -17,6 +17,7 @@ TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
         {2, {"SagunView", "Loading", "LevelScreen"}},
         {3, {"RingView", "Angagement", "Loading", "LevelScreen"}},
         {7, {"UpharView", "Loading", "LevelScreen"}},
+        {15, {"BaratView", "Loading", "LevelScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

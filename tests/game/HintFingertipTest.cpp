@@ -24,6 +24,7 @@
 #include "scenes/beauty/HaldiView.h"
 #include "scenes/beauty/PasteBowl.h"
 #include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/BaratView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
 
@@ -186,6 +187,9 @@ Action pickRingTool(int tool) {
     return [tool](Play& p) { p.down(ring(p)->home(tool)); };
 }
 
+// ---- barat welcome
+BaratView* barat(Play& p) { return p.scene<BaratView>(); }
+
 // ---- spas
 template <class Spa>
 Action pasteDone() {
@@ -305,6 +309,10 @@ std::vector<HintCase> table() {
          [](Play& p) { return ring(p)->cracks[0]->opacity() == 0; }, 0.5, sceneHand, 4},
         {"ring: the new piece", {}, pickRingTool(RingView::kPiece),
          [](Play& p) { return ring(p)->ringMarker->opacity() == 255; }, 0.3},
+        // Level 15: the scissors' hint shows while they are held, where they cut the ribbon.
+        {"barat: scissors to the ribbon", level(15),
+         [](Play& p) { p.down(barat(p)->home(BaratView::kScissors)); },
+         [](Play& p) { return barat(p)->spent(BaratView::kScissors); }, 3.2},
         {"exchange: first ring", followUp<Angagement>(3), {},
          [](Play& p) { return p.scene<Angagement>()->giverHand1->opacity() == game::kMarker; }, 4.0},
         {"exchange: second ring", {}, {},
