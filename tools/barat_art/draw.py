@@ -453,10 +453,11 @@ def scissors_svg(open_deg, w=90, h=200, scale=1.0, name=None, tx=0, ty=0):
     height when the picture's centre is on the cut point)."""
     def blade(sign):
         return (f'<g transform="rotate({sign * open_deg / 2} 45 110)">'
-                f'<path d="M45,110 L{45 + sign * 9},104 L{45 + sign * 3},14 L45,10 Z" fill="url(#gSteel)" {o3}/>'
-                f'<path d="M{45 + sign * 9},104 L{45 + sign * 12},128 C{45 + sign * 40},134 {45 + sign * 44},176 {45 + sign * 22},186 '
-                f'C{45 + sign * 2},192 {45 - sign * 4},160 {45 + sign * 2},128 Z" fill="url(#gGold)" {o3}/>'
-                f'<ellipse cx="{45 + sign * 20}" cy="158" rx="9" ry="16" fill="#7A1020" {o2}/>'
+                f'<path d="M45,112 L{45 + sign * 15},104 C{45 + sign * 14},70 {45 + sign * 9},34 {45 + sign * 2},10 L45,8 Z" fill="url(#gSteel)" {o2}/>'
+                f'<path d="M{45 + sign * 4},96 L{45 + sign * 2},24" stroke="#FFFFFF" stroke-width="2" opacity="0.7"/>'
+                f'<path d="M{45 - sign * 6},110 L{45 - sign * 10},128 C{45 - sign * 38},134 {45 - sign * 42},176 {45 - sign * 22},186 '
+                f'C{45 - sign * 4},192 {45 + sign * 2},160 {45 - sign * 2},128 Z" fill="url(#gGold)" {o3}/>'
+                f'<ellipse cx="{45 - sign * 20}" cy="158" rx="8" ry="15" fill="#7A1020" {o2}/>'
                 '</g>')
     body = blade(-1) + blade(1) + f'<circle cx="45" cy="110" r="6" fill="url(#gGold)" {o2}/>'
     return body
@@ -466,7 +467,7 @@ def scissors():
     for name, deg in (('BaratTool41.png.svg', 34), ('BaratTool42.png.svg', 16), ('BaratTool43.png.svg', 2)):
         svg(name, 90, 200, scissors_svg(deg))
     # the panel icon: the open scissors laid at a slant
-    svg('BaratTool4.png.svg', 100, 100, f'<g transform="translate(50,50) rotate(40) scale(0.5) translate(-45,-100)">{scissors_svg(30)}</g>')
+    svg('BaratTool4.png.svg', 100, 100, f'<g transform="translate(50,50) rotate(40) scale(0.56) translate(-45,-100)">{scissors_svg(30)}</g>')
 
 
 if __name__ == '__main__':
