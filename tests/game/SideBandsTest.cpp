@@ -103,6 +103,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"DecorationView", -1, &DecorationView::createScene, 3.0, true, {}},
         {"MakeUp", 13, nullptr, 3.0, true, {}},
         {"DressUp", 14, nullptr, 3.0, true, {}},
+        {"BaratView", 15, nullptr, 3.0, true, {445}},  // the ribbon across the gate
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.scene);

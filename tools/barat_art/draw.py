@@ -20,6 +20,8 @@ GRAD = (
     '<stop offset="0.35" stop-color="#F3D37A"/><stop offset="0.7" stop-color="#D4A017"/><stop offset="1" stop-color="#A87A0E"/></linearGradient>'
     '<linearGradient id="gRed" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#D62A48"/>'
     '<stop offset="0.55" stop-color="#B3122E"/><stop offset="1" stop-color="#7E0C20"/></linearGradient>'
+    '<linearGradient id="gRedBand" x1="0" y1="22" x2="0" y2="50" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#D62A48"/>'
+    '<stop offset="0.5" stop-color="#B3122E"/><stop offset="1" stop-color="#7E0C20"/></linearGradient>'
     '<linearGradient id="gSteel" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#F4F6F8"/>'
     '<stop offset="0.5" stop-color="#C9CFD6"/><stop offset="1" stop-color="#8D96A0"/></linearGradient>'
 )
@@ -345,13 +347,17 @@ def guests():
 def ribbon_band(x0, x1, clip_cut=None):
     """The red satin ribbon across the frame (1024 wide, centred), y 0..70; `clip_cut` cuts it at x."""
     b = []
-    path = 'M0,24 Q512,44 1024,24 L1024,50 Q512,70 0,50 Z'
-    b.append(f'<path d="{path}" fill="url(#gRed)" stroke="#3B1F1A" stroke-width="3"/>')
-    b.append('<path d="M0,29 Q512,49 1024,29" fill="none" stroke="#F3D37A" stroke-width="3"/>')
-    b.append('<path d="M0,45 Q512,65 1024,45" fill="none" stroke="#F3D37A" stroke-width="3"/>')
-    b.append('<path d="M0,36 Q512,54 1024,36" fill="none" stroke="#E8577A" stroke-width="3" opacity="0.6"/>')
+    # pulled taut between the gate's posts, so it runs straight on into wide frames' bands
+    path = 'M0,22 L1024,22 L1024,50 L0,50 Z'
+    b.append(f'<path d="{path}" fill="url(#gRedBand)" stroke="#3B1F1A" stroke-width="3"/>')
+    b.append('<path d="M0,27 L1024,27 M0,45 L1024,45" fill="none" stroke="#F3D37A" stroke-width="3"/>')
+    b.append('<path d="M0,35 L1024,35" fill="none" stroke="#E8577A" stroke-width="2.5" opacity="0.6"/>')
+    # satin sheen: soft diagonal creases where the ribbon twists a little
+    for x in range(40, 1024, 120):
+        b.append(f'<path d="M{x},24 l14,24" stroke="#7E0C20" stroke-width="3" opacity="0.35"/>'
+                 f'<path d="M{x + 6},24 l14,24" stroke="#F07391" stroke-width="2" opacity="0.35"/>')
     # a bow with tails where it is tied at the middle of the right side
-    b.append('<g transform="translate(720,42)">'
+    b.append('<g transform="translate(720,36)">'
              '<path d="M0,0 C-30,-34 -60,-16 -52,4 C-44,22 -20,10 0,0 Z" fill="url(#gRed)" stroke="#3B1F1A" stroke-width="3"/>'
              '<path d="M0,0 C30,-34 60,-16 52,4 C44,22 20,10 0,0 Z" fill="url(#gRed)" stroke="#3B1F1A" stroke-width="3"/>'
              '<path d="M-4,4 L-22,26 L-12,26 L-8,20 L-2,28 Z M4,4 L22,26 L12,26 L8,20 L2,28 Z" fill="#B3122E" stroke="#3B1F1A" stroke-width="2"/>'
