@@ -20,6 +20,7 @@
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
+#include "scenes/ceremonies/Vidai.h"
 
 namespace game {
 
@@ -80,7 +81,8 @@ std::vector<LevelRow> rows() {
         {.code = 15, .sceneClass = "BaratView", .createScene = &BaratView::createScene, .mapEventName = "BaratWelcome",
          .artFolders = {"BaratView"}, .registerScripts = &registerBaratViewScript},
         comingLevel(16, "MarriageCertificate", "Nikah"),
-        comingLevel(17, "Vidai", "Vidai", true),
+        {.code = 17, .sceneClass = "Vidai", .createScene = &Vidai::createScene, .mapEventName = "Vidai",
+         .ownMusic = true, .artFolders = {"MarriageCertificate"}, .registerScripts = &registerVidaiScript},
         comingLevel(18, "BedRoom", "RoomDecoration"),
         comingLevel(19, "FirstNight", "WeddingNight"),
         comingLevel(20, "Cooking", "ChickenMaking"),
