@@ -37,13 +37,14 @@ constexpr float kBlinkWaitMin = 2.2f, kBlinkWaitMax = 3.7f;
 constexpr double kBlinkSeconds = 0.2;
 
 // The car's path. It waits off the right edge, drives in and stops at kCarStopX; each push rolls it a
-// little further left, and after the last one it drives off the left edge. The car picture is drawn at
+// little further left, and after the last one it drives off the left edge. The car picture is drawn
 // larger than it shows (the tyres' places and the shadow's are in the picture's units): on the screen it
-// is 1102 long, so that it waits wholly beyond even a square frame's right edge and its rear is still
-// on the screen to be pushed when it has passed the far mark.
+// is 1102 long and held 0.4 of its length from its front, so that it waits wholly beyond even a square
+// frame's right edge and, pushed past the far mark, still shows its rear on the screen to be tapped.
 constexpr eng::Vec2 kCarStart{1452, 265};
 constexpr float kCarScale = 0.6f;
 constexpr float kCarPictureWidth = 1836;
+constexpr eng::Vec2 kCarAnchor{0.4f, 0.5f};
 constexpr float kShadowY = 40;
 constexpr eng::Vec2 kFrontTyreAt{330, 158}, kRearTyreAt{1505, 165};
 constexpr double kArriveDelay = 1, kArriveSeconds = 8;
@@ -57,8 +58,8 @@ constexpr float kRollTurn = -360;
 constexpr double kRollSeconds = 4;
 constexpr unsigned kForever = 4294967295u;
 
-// The finger taps the car's front door; once the pushes have taken the door off the screen, the car a
-// little way in from its rear end.
+// The finger taps the car's front wing; once the pushes have taken it off the screen, the car a little
+// way in from its rear end.
 constexpr eng::Vec2 kCarHintAt{275, 237};
 constexpr float kHintInsetFromRear = 60;
 
@@ -134,6 +135,7 @@ void Vidai::blink(int member) {
 void Vidai::addCar() {
     car = createSprite(this, "VidaiCar.png", kCarStart);
     car->setScale(kCarScale);
+    car->setAnchorPoint(kCarAnchor);
     carShadow = createSprite(car, "VidaiCarShadow.png", {car->contentSize().width / 2, kShadowY}, kShadowZ);
     frontTyre = createSprite(car, "VidaiTyre.png", kFrontTyreAt);
     rearTyre = createSprite(car, "VidaiTyre.png", kRearTyreAt);
@@ -161,7 +163,7 @@ void Vidai::driveIn() {
 }
 
 eng::Vec2 Vidai::pushPointFor(float carX) {
-    float rearEnd = carX + kCarPictureWidth * kCarScale / 2;
+    float rearEnd = carX + kCarPictureWidth * kCarScale * (1 - kCarAnchor.x);
     return {std::min(kCarHintAt.x, rearEnd - kHintInsetFromRear), kCarHintAt.y};
 }
 

@@ -29,7 +29,7 @@ public:
 
     // n = 1: the hand taps on the car (the only hint of the scene).
     void ShowHint(int n);
-    // Where the finger pushes the car standing at `carX`: its front door, or once the door has been
+    // Where the finger pushes the car standing at `carX`: its front wing, or once that has been
     // pushed off the left edge, the part of the car still on the screen.
     static eng::Vec2 pushPointFor(float carX);
 

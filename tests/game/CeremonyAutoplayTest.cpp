@@ -18,6 +18,7 @@ TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
         {3, {"RingView", "Angagement", "Loading", "LevelScreen"}},
         {7, {"UpharView", "Loading", "LevelScreen"}},
         {15, {"BaratView", "Loading", "LevelScreen"}},
+        {17, {"Vidai", "Loading", "LevelScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

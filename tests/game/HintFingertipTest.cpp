@@ -27,6 +27,7 @@
 #include "scenes/ceremonies/BaratView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
+#include "scenes/ceremonies/Vidai.h"
 
 namespace {
 
@@ -189,6 +190,21 @@ Action pickRingTool(int tool) {
 
 // ---- barat welcome
 BaratView* barat(Play& p) { return p.scene<BaratView>(); }
+
+// ---- vidai
+Vidai* vidai(Play& p) { return p.scene<Vidai>(); }
+bool carPushed(Play& p) { return vidai(p)->car->numberOfRunningActions() > 0; }
+// Pushes the car where the scene says the finger goes, until it stands at `carX`.
+Action pushCarTo(float carX) {
+    return [carX](Play& p) {
+        Vidai* v = vidai(p);
+        for (int i = 0; i < 12 * 60 && !v->waitsForPush(); ++i) p.run->step();
+        while (v->waitsForPush() && v->car->position().x > carX + 1) {
+            p.run->tap(Vidai::pushPointFor(v->car->position().x));
+            for (int i = 0; i < 3 * 60 && !v->waitsForPush(); ++i) p.run->step();
+        }
+    };
+}
 
 // ---- spas
 template <class Spa>
@@ -361,6 +377,10 @@ std::vector<HintCase> table() {
                                            kGroomFirstPage)(p);
                     },
                     strokeTakes<GroomSpa>(groomtools::kThirdBrush), 0.5});
+    // Level 17: the car's first push, a push once the front wing has gone off the screen, the last tap.
+    rows.push_back({"vidai: first push", level(17), [](Play& p) { p.run->seconds(8.5); }, carPushed, 1.7});
+    rows.push_back({"vidai: push at the rear end", {}, pushCarTo(-348), carPushed, 1.7});
+    rows.push_back({"vidai: the last tap", {}, pushCarTo(-548), [](Play& p) { return vidai(p)->isComplete(); }, 0.3});
     return rows;
 }
 

@@ -104,6 +104,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"MakeUp", 13, nullptr, 3.0, true, {}},
         {"DressUp", 14, nullptr, 3.0, true, {}},
         {"BaratView", 15, nullptr, 3.0, true, {445}},  // the ribbon across the gate
+        {"Vidai", 17, nullptr, 10.0, true, {}},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.scene);
