@@ -51,9 +51,9 @@ TEST(Vidai, TapsDoNothingUntilTheCarHasStoppedThenEachPushesItOnce) {
 
     // While it drives in, a tap where the car is (or will stop) does nothing.
     f.seconds(6);
-    float driving = carX(f);
-    ASSERT_LT(driving, 768) << "the car is on the screen by now";
-    f.tap({driving, 265});
+    float front = f.view->car->boundingBox().minX();
+    ASSERT_LT(front, 700) << "the car is on the screen by now";
+    f.tap({front + 60, 265});
     f.tap(kDoor);
     EXPECT_FALSE(f.view->hintHand->isVisible());
 
@@ -72,7 +72,7 @@ TEST(Vidai, TapsDoNothingUntilTheCarHasStoppedThenEachPushesItOnce) {
     f.tap(kDoor);
     EXPECT_GT(f.view->car->numberOfRunningActions(), 0u);
     EXPECT_GT(f.view->rearTyre->numberOfRunningActions(), 0u) << "the tyres roll with the push";
-    for (double t : {0.3, 0.6, 0.6}) {
+    for (double t : {0.3, 0.5, 0.5}) {  // the last one a little before the push's 1.5 s are up
         f.seconds(t);
         f.tap(kDoor);
     }
