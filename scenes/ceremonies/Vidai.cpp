@@ -168,15 +168,20 @@ eng::Vec2 Vidai::pushPointFor(float carX) {
 }
 
 void Vidai::ShowHint(int n) {
-    if (n != 1) return;
-    hintHand->setOpacity(game::kArmed);
-    hintHand->setVisible(true);
-    game::showHint(hintHand, HintGesture::tap(pushPointFor(car->position().x)));
+    if (n == 1) showPushHint(car->position().x);
 }
 
-// After a push the hand stays where it taps until the car's part under it has gone.
-void Vidai::aimHint() {
-    if (game::hintFingertip(hintHand).x > pushPointFor(car->position().x).x + 0.5f) ShowHint(1);
+void Vidai::showPushHint(float carX) {
+    hintHand->setOpacity(game::kArmed);
+    hintHand->setVisible(true);
+    game::showHint(hintHand, HintGesture::tap(pushPointFor(carX)));
+}
+
+// The hand stays where it taps until a push would take the car's part under it away; then it moves, as
+// the push begins, to where the car will still be when the push is over (the car rolls left, so it stays
+// under the hand all the way).
+void Vidai::aimHintFor(float carX) {
+    if (game::hintFingertip(hintHand).x > pushPointFor(carX).x + 0.5f) showPushHint(carX);
 }
 
 bool Vidai::waitsForPush() const {
@@ -194,8 +199,8 @@ bool Vidai::onTouchBegan(const eng::Touch& t) {
 
 void Vidai::push() {
     playSound(kPushSound);
-    car->runAction(eng::Sequence::create(eng::MoveBy::create(kPushSeconds, {-kPushDistance, 0}),
-                                         eng::CallFunc::create([this] { aimHint(); })));
+    car->runAction(eng::MoveBy::create(kPushSeconds, {-kPushDistance, 0}));
+    aimHintFor(car->position().x - kPushDistance);
     rollTyres(kPushTurn, kPushSeconds, false);
 }
 

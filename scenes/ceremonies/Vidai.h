@@ -62,7 +62,8 @@ private:
     void addCar();
     void driveIn();
     void push();
-    void aimHint();
+    void showPushHint(float carX);
+    void aimHintFor(float carX);
     void driveOff();
     void rollTyres(float degrees, float seconds, bool forever);
 

@@ -35,10 +35,16 @@ void arrive(Farewell& f) {
     ASSERT_TRUE(f.view->waitsForPush());
 }
 
-// Taps where the hint's fingertip is and lets the push run out.
-void pushOnce(Farewell& f) {
+// Taps where the hint's fingertip is and lets the push run out; returns the frames of the push on which
+// the fingertip was not on the car.
+int pushOnce(Farewell& f) {
     f.tap(game::hintFingertip(f.view->hintHand));
-    for (int i = 0; i < 3 * 60 && !f.view->waitsForPush(); ++i) f.step();
+    int offTheCar = 0;
+    for (int i = 0; i < 3 * 60 && !f.view->waitsForPush(); ++i) {
+        f.step();
+        if (!f.view->car->boundingBox().containsPoint(game::hintFingertip(f.view->hintHand))) ++offTheCar;
+    }
+    return offTheCar;
 }
 
 }  // namespace
@@ -89,7 +95,7 @@ TEST(Vidai, TenPushesThenTheEleventhTapSendsTheCarAwayAndCelebrates) {
     arrive(f);
     for (int push = 1; push <= 10; ++push) {
         SCOPED_TRACE("push " + std::to_string(push));
-        pushOnce(f);
+        EXPECT_EQ(pushOnce(f), 0) << "the hint's fingertip stays on the car while it rolls";
         ASSERT_TRUE(f.view->waitsForPush());
         EXPECT_FLOAT_EQ(carX(f), Vidai::kCarStopX - push * Vidai::kPushDistance);
         // The hint still taps on the car, inside the visible frame, for the next push.
