@@ -1,5 +1,7 @@
 #include "app/ArmedScript.h"
 
+#include <algorithm>
+
 #include "app/SceneKit.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
@@ -25,6 +27,14 @@ void ArmedScript::arm(int control, const HintGesture& g) {
     if (!valid(control)) return;
     arm(control);
     hint(g);
+}
+
+void ArmedScript::armGroup(const std::vector<int>& group) {
+    auto inGroup = [&group](int c) { return std::find(group.begin(), group.end(), c) != group.end(); };
+    for (int c = 0; c < size(); ++c)
+        if (!inGroup(c) && marked(c)) disarm(c);
+    for (int c : group)
+        if (valid(c)) controls_[c].node->setOpacity(controls_[c].marks.armed);
 }
 
 void ArmedScript::hint(const HintGesture& g) const { showHint(hand_, g); }
@@ -53,13 +63,27 @@ int ArmedScript::armedControl() const {
     return -1;
 }
 
+std::vector<int> ArmedScript::armedControls() const {
+    std::vector<int> all;
+    for (int c = 0; c < size(); ++c)
+        if (isArmed(c)) all.push_back(c);
+    return all;
+}
+
+eng::Vec2 ArmedScript::inControlSpace(const Control& c, eng::Vec2 p) const {
+    const eng::Node* parent = c.node->parent();
+    if (!space_ || !parent || parent == space_) return p;
+    return parent->convertToNodeSpace(space_->convertToWorldSpace(p));
+}
+
 int ArmedScript::hit(eng::Vec2 p, bool mustBeIdle) const {
-    int c = armedControl();
-    if (c < 0) return -1;
-    const Control& ctl = controls_[c];
-    bool in = ctl.area ? ctl.area->containsPoint(p) : inside(ctl.node, p);
-    if (!in || (mustBeIdle && !notBusy(ctl.node))) return -1;
-    return c;
+    for (int c : armedControls()) {
+        const Control& ctl = controls_[c];
+        eng::Vec2 at = inControlSpace(ctl, p);
+        bool in = ctl.area ? ctl.area->containsPoint(at) : inside(ctl.node, at);
+        if (in && (!mustBeIdle || notBusy(ctl.node))) return c;
+    }
+    return -1;
 }
 
 eng::Node* ArmedScript::node(int control) const { return valid(control) ? controls_[control].node : nullptr; }

@@ -1,5 +1,6 @@
-// A scripted routine of controls: at any moment at most one control is armed, its opacity carries the
-// mark, the hint hand shows the gesture it wants (a HintGesture of the scene kit), and no other control reacts to a touch.
+// A scripted routine of controls: at any moment one control is armed (or one free-order group of them,
+// usable in any order), its opacity carries the mark, the hint hand shows the gesture it wants (a
+// HintGesture of the scene kit), and no other control reacts to a touch.
 //
 // Each control has two opacity marks of its own: the one that means "armed" and the one it rests at
 // (a switch may rest at 255 and be armed at 254, a tool rest at 254 or dimmed at 150 and be armed at
@@ -29,6 +30,10 @@ public:
 
     // The hint hand that arm() shows (may be null: no hint).
     void setHintHand(eng::Sprite* hand) { hand_ = hand; }
+    // The node whose space hit() points are given in (the scene's layer). Once set, each control is
+    // tested in its own parent's space, so a control inside a zoomed or moved sub-layer answers where it
+    // is seen. Unset, points are taken to be in every control's parent space already.
+    void setTouchSpace(const eng::Node* space) { space_ = space; }
 
     // Adds a control at its resting mark and returns its number. `area`, when given, is the rectangle
     // (in the control's parent space) that answers to touches instead of the node's bounding box.
@@ -38,6 +43,9 @@ public:
     void arm(int control);
     // The same, and the hint hand shows the gesture.
     void arm(int control, const HintGesture& hint);
+    // Arms a free-order group: every control of it at once (every other goes back to rest), each used
+    // and disarmed on its own, in whatever order the player likes.
+    void armGroup(const std::vector<int>& controls);
     // Only shows a hint; which control is armed does not change.
     void hint(const HintGesture& g) const;
     // The control goes back to its resting mark (a used-up control may be given another mark, e.g. 150).
@@ -48,10 +56,13 @@ public:
     bool isArmed(int control) const;
     // At its armed mark, shown or not (a tool being carried hides its resting sprite but stays armed).
     bool marked(int control) const;
-    // The armed control, or -1.
+    // The armed control (the first of a group), or -1.
     int armedControl() const;
-    // The control that takes a touch at p: the armed one, when p lies in its area, it is visible and (if
-    // asked) it runs no action. Any other control, whatever its state, gives -1.
+    // Every armed control, in the order they were added.
+    std::vector<int> armedControls() const;
+    // The control that takes a touch at p: an armed one, when p lies in its area, it is visible and (if
+    // asked) it runs no action (the first such in the order they were added). Any other control,
+    // whatever its state, gives -1.
     int hit(eng::Vec2 p, bool mustBeIdle = false) const;
 
     eng::Node* node(int control) const;
@@ -64,8 +75,11 @@ private:
         std::optional<eng::Rect> area;
     };
     bool valid(int c) const { return c >= 0 && c < size() && controls_[c].node; }
+    // p (in the touch space) in the space the control's area and bounding box are in.
+    eng::Vec2 inControlSpace(const Control& c, eng::Vec2 p) const;
     std::vector<Control> controls_;
     eng::Sprite* hand_ = nullptr;
+    const eng::Node* space_ = nullptr;
 };
 
 }  // namespace game

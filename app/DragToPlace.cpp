@@ -1,7 +1,10 @@
 #include "app/DragToPlace.h"
 
+#include <string>
+
 #include "app/SceneKit.h"
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
@@ -12,35 +15,83 @@ bool DropTarget::heldOver(const eng::Sprite* held) const {
     return inside(held, point);
 }
 
+bool DragToPlace::eitherSpriteActs(const Item& it) {
+    return (it.resting && !notBusy(it.resting)) || (it.held && !notBusy(it.held));
+}
+
+bool DragToPlace::restingSpriteActs(const Item& it) { return it.resting && !notBusy(it.resting); }
+
+DragToPlace::BusyRule DragToPlace::unlessRunning(size_t n) {
+    return [n](const Item& it) { return !it.resting || it.resting->numberOfRunningActions() != n; };
+}
+
 int DragToPlace::add(const Item& item) {
-    items_.push_back(item);
-    if (item.carriedItself) items_.back().held = item.resting;
-    else if (item.held) item.held->setPosition(kParkPosition);
+    put(size(), item);
     return size() - 1;
 }
 
-bool DragToPlace::idle(int i) const {
-    if (!valid(i)) return false;
-    const Item& it = items_[i];
-    return (!it.resting || notBusy(it.resting)) && (!it.held || notBusy(it.held));
+bool DragToPlace::put(int i, const Item& item) {
+    if (i < 0) {
+        eng::log::warn("DragToPlace: an item was given the negative number " + std::to_string(i) + "; left out");
+        return false;
+    }
+    if (i >= size()) items_.resize(i + 1);
+    items_[i] = item;
+    if (item.carriedItself) items_[i].held = item.resting;
+    else if (item.held) item.held->setPosition(kParkPosition);
+    return true;
+}
+
+bool DragToPlace::idle(int i) const { return valid(i) && !busy_(items_[i]); }
+
+int DragToPlace::itemAt(eng::Vec2 p, const std::vector<int>& order, bool mustBeIdle) const {
+    for (int i : order) {
+        if (!valid(i)) continue;
+        const Item& it = items_[i];
+        if (!it.held || !inside(it.resting, p)) continue;
+        if (it.pickMark && !armed(it.resting, *it.pickMark)) continue;
+        if (mustBeIdle && !idle(i)) continue;
+        return i;
+    }
+    return kNone;
 }
 
 bool DragToPlace::pick(int i, eng::Vec2 finger) {
-    if (!valid(i) || !idle(i)) return false;
+    if (!idle(i)) return false;
+    begin(i);
+    // An item carried itself waits for the finger to move; a copy appears under the finger.
+    if (!items_[i].carriedItself) place(i, finger + items_[i].offset);
+    return true;
+}
+
+int DragToPlace::pickAt(eng::Vec2 finger, const std::vector<int>& order) {
+    int i = itemAt(finger, order);
+    if (i != kNone) pick(i, finger);
+    return i;
+}
+
+void DragToPlace::begin(int i) {
     active_ = i;
     Item& it = items_[i];
-    if (it.carriedItself) {
-        if (it.resting) it.home = it.resting->position();
-    } else if (it.held) {
-        it.held->setPosition(finger + it.offset);
-    }
-    return true;
+    if ((it.homeAtPick || it.carriedItself) && it.resting) it.home = it.resting->position();
+    if (it.hidesWhileHeld && !it.carriedItself && it.resting) it.resting->setVisible(false);
+}
+
+void DragToPlace::hold(int i, eng::Vec2 at) {
+    if (!valid(i)) return;
+    begin(i);
+    place(i, at);
 }
 
 bool DragToPlace::follow(eng::Vec2 finger) {
     if (!valid(active_)) return false;
-    if (items_[active_].held) items_[active_].held->setPosition(finger + items_[active_].offset);
+    place(active_, finger + items_[active_].offset);
     return true;
+}
+
+void DragToPlace::place(int i, eng::Vec2 at) {
+    if (!valid(i)) return;
+    if (eng::Sprite* s = items_[i].held) s->setPosition(at);
 }
 
 bool DragToPlace::over(const DropTarget& target) const {
@@ -49,9 +100,14 @@ bool DragToPlace::over(const DropTarget& target) const {
 
 int DragToPlace::drop() {
     int i = active_;
-    active_ = kNone;
-    if (valid(i) && items_[i].held) items_[i].held->setPosition(kParkPosition);
+    park(i);
     return i;
+}
+
+void DragToPlace::park(int i) {
+    if (!valid(i)) return;
+    if (i == active_) active_ = kNone;
+    if (eng::Sprite* held = items_[i].held) held->setPosition(kParkPosition);
 }
 
 int DragToPlace::release(float seconds, float lockSeconds, std::function<void()> landed) {
@@ -65,21 +121,34 @@ void DragToPlace::flyHome(int i, float seconds, float lockSeconds, std::function
                           const eng::Vec2* from) {
     if (!valid(i)) return;
     if (i == active_) active_ = kNone;
-    eng::Sprite* held = items_[i].held;
+    const Item& it = items_[i];
+    eng::Sprite* flying = it.held;
     if (lockSeconds > 0 && owner_) owner_->touchStop(lockSeconds);
-    if (!held) {
+    eng::Sprite* toShow = it.hidesWhileHeld && !it.carriedItself ? it.resting : nullptr;
+    auto land = [toShow, landed = std::move(landed)] {
+        if (toShow) toShow->setVisible(true);
         if (landed) landed();
+    };
+    if (!flying) {
+        land();
         return;
     }
-    if (from) held->setPosition(*from);
+    if (from) flying->setPosition(*from);
     // A carried item may still be in its press bounce; it finishes on the way.
-    if (!items_[i].carriedItself) held->stopAllActions();
-    const eng::Vec2 restsAt = items_[i].carriedItself ? items_[i].home : kParkPosition;
-    held->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, items_[i].home),
-                                          eng::Place::create(restsAt),
-                                          eng::CallFunc::create([landed = std::move(landed)] {
-                                              if (landed) landed();
-                                          })));
+    if (!it.carriedItself) flying->stopAllActions();
+    const bool parks = !it.carriedItself && it.landing == Landing::Park;
+    flying->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, it.home),
+                                            parks ? eng::Place::create(kParkPosition) : eng::Place::create(it.home),
+                                            eng::CallFunc::create(std::move(land))));
+}
+
+void DragToPlace::recordHomes() {
+    for (Item& it : items_)
+        if (it.resting) it.home = it.resting->position();
+}
+
+void DragToPlace::dim(int i) {
+    if (valid(i) && items_[i].resting) items_[i].resting->setOpacity(kDone);
 }
 
 }  // namespace game

@@ -77,6 +77,9 @@ namespace {
 constexpr double kTapFadeIn = 0.15, kTapPause = 0.2;
 constexpr double kDragPause = 0.5, kDragJump = 1.0, kDragTurn = 0.8;
 constexpr double kRubHalf = 0.5;
+constexpr double kSlideSeconds = 1.0, kSlideStay = 0.3;
+constexpr double kDemoStandSeconds = 0.5, kDemoJumpSeconds = 0.8, kDemoMoveSeconds = 0.4;
+constexpr float kDemoJumpHeight = 100, kDemoTilt = 30;
 // The visible frame in design (world) space: every screen shape shows exactly this.
 const eng::Rect kVisibleFrame{0, 0, 768, 1024};
 // The sides the hand may hang to, in the order they are tried.
@@ -159,6 +162,22 @@ eng::ActionPtr gestureLoop(eng::Sprite* hand, const HintGesture& g) {
         case HintGesture::Kind::Rub:
             return Sequence::create(turnFor(hand, turn, {g.from, g.to}, {g.from, g.to}), Place::create(g.from),
                                     MoveTo::create(kRubHalf, g.to), MoveTo::create(kRubHalf, g.from));
+        case HintGesture::Kind::Slide:
+            return Sequence::create(turnFor(hand, turn, {g.from, g.to}, {g.from, g.to}), Place::create(g.from),
+                                    MoveTo::create(kSlideSeconds, g.to), DelayTime::create(kSlideStay));
+        case HintGesture::Kind::Demo: {
+            std::vector<Vec2> onTheWay{g.to};
+            onTheWay.insert(onTheWay.end(), g.moves.begin(), g.moves.end());
+            std::vector<ActionPtr> steps;
+            steps.push_back(turnFor(hand, turn, {g.from}, onTheWay, kDemoTilt, Jump{g.from, g.to, kDemoJumpHeight, 1}));
+            steps.push_back(Place::create(g.from));
+            steps.push_back(DelayTime::create(kDemoStandSeconds));
+            steps.push_back(Spawn::create(JumpTo::create(kDemoJumpSeconds, g.to, kDemoJumpHeight, 1),
+                                          turnOver(hand, turn, kDemoJumpSeconds)));
+            for (Vec2 m : g.moves) steps.push_back(MoveTo::create(kDemoMoveSeconds, m));
+            if (g.endPlace) steps.push_back(Place::create(*g.endPlace));
+            return Sequence::create(std::move(steps));
+        }
         case HintGesture::Kind::None: break;
     }
     return nullptr;
@@ -209,6 +228,13 @@ void showHint(eng::Sprite* hand, const HintGesture& g) {
     hand->stopAllActions();
     hand->setOpacity(255);
     hand->setVisible(true);
+    if (g.kind == HintGesture::Kind::Demo && g.firstWait > 0) {
+        // The round is built when the wait is over, so its turn is measured on the frame as it is then.
+        hand->runAction(eng::Sequence::create(eng::DelayTime::create(g.firstWait), eng::CallFunc::create([hand, g] {
+            if (auto loop = gestureLoop(hand, g)) hand->runAction(eng::RepeatForever::create(std::move(loop)));
+        })));
+        return;
+    }
     if (auto loop = gestureLoop(hand, g)) hand->runAction(eng::RepeatForever::create(std::move(loop)));
 }
 
@@ -279,43 +305,6 @@ eng::Sprite* GameLayer::createHintHand(int z) {
     hand->setVisible(false);
     hintHand = hand;
     return hand;
-}
-
-namespace {
-constexpr double kHintStandSeconds = 0.5;
-constexpr double kHintJumpSeconds = 0.8;
-constexpr float kHintJumpHeight = 100;
-constexpr float kHintTilt = 30;
-constexpr double kHintMoveSeconds = 0.4;
-}  // namespace
-
-void GameLayer::showHintDemo(const HintDemo& demo, float offsetY) {
-    eng::Sprite* hand = hintHand;
-    if (!hand) return;
-    hand->stopAllActions();
-    hand->setOpacity(255);
-    hand->setVisible(true);
-    auto loop = [hand, demo, offsetY] {
-        using namespace eng;
-        const Vec2 start{demo.start.x, demo.start.y + offsetY};
-        std::vector<Vec2> onTheWay{demo.jumpTo};
-        onTheWay.insert(onTheWay.end(), demo.moves.begin(), demo.moves.end());
-        auto turn = std::make_shared<Turn>();
-        std::vector<ActionPtr> steps;
-        steps.push_back(turnFor(hand, turn, {start}, onTheWay, kHintTilt, Jump{start, demo.jumpTo, kHintJumpHeight, 1}));
-        steps.push_back(Place::create(start));
-        steps.push_back(DelayTime::create(kHintStandSeconds));
-        steps.push_back(Spawn::create(JumpTo::create(kHintJumpSeconds, demo.jumpTo, kHintJumpHeight, 1),
-                                      turnOver(hand, turn, kHintJumpSeconds)));
-        for (Vec2 m : demo.moves) steps.push_back(MoveTo::create(kHintMoveSeconds, m));
-        if (demo.hasEndPlace) steps.push_back(Place::create(demo.endPlace));
-        hand->runAction(RepeatForever::create(Sequence::create(std::move(steps))));
-    };
-    if (demo.firstWait > 0) {
-        hand->runAction(eng::Sequence::create(eng::DelayTime::create(demo.firstWait), eng::CallFunc::create(loop)));
-    } else {
-        loop();
-    }
 }
 
 void GameLayer::stepBurst(eng::Vec2 pos, eng::Node* parent, bool withSounds) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,8 @@ private:
 //
 // Its picture "commonHint.png" points with its fingertip kHintFingertip away from the picture's centre:
 // up and to the left of it, the hand hanging below and to the right of the tip. createHintHand puts the
-// hand's anchor on that fingertip, so every point a scene gives the hand (a HintGesture's or a
-// HintDemo's points, a place or a move of its own) is the point the fingertip touches, and turning the
+// hand's anchor on that fingertip, so every point a scene gives the hand (a HintGesture's points, a
+// place or a move of its own) is the point the fingertip touches, and turning the
 // hand turns it about its fingertip. A hint's points are where the player's finger must go: for a tool
 // that works at an offset from the finger (a hammer striking beside it, a held copy riding above it) the
 // finger's place, not the tool's.
@@ -91,34 +92,41 @@ bool hintFitsOnScreen(const eng::Sprite* hand, const std::vector<eng::Vec2>& tip
 // it fits at `tips` (worked out when the round begins, so a popup still opening is measured open).
 std::unique_ptr<eng::FiniteTimeAction> turnHintToFit(eng::Sprite* hand, std::vector<eng::Vec2> tips);
 
-// A hint hand demonstration: after `firstWait`, forever: turn upright, stand at `start` (raised by the
-// scene's offset), wait 0.5 s, jump to `jumpTo` while turning to 30 degrees, then move through `moves`
-// 0.4 s each and finally stand at `endPlace` if there is one. ("Upright" is the turn at which the hand
-// fits on the screen, see hintTurnAt; the 30 degrees are added to it.)
-struct HintDemo {
-    float firstWait = 0;
-    eng::Vec2 start;
-    eng::Vec2 jumpTo;
-    std::vector<eng::Vec2> moves;
-    bool hasEndPlace = false;
-    eng::Vec2 endPlace;
-};
-
 // A water drop on the skin, forever: it waits, swells, runs a little way down, vanishes and starts again
 // from its place; random spreads keep the drops out of step.
 void runDrip(eng::Node* drop);
 
 // A looping demonstration of the next gesture by the hint hand; its points are fingertip points.
 struct HintGesture {
-    enum class Kind { None, Tap, Drag, Rub };
+    enum class Kind { None, Tap, Drag, Rub, Slide, Demo };
     Kind kind = Kind::None;
-    eng::Vec2 from, to;   // tap: `from` only
+    eng::Vec2 from, to;   // tap: `from` only; demo: the start and the end of its jump
     float stay = 0.7f;    // tap: how long the hand stays after fading in
     float dragJump = 100; // drag: the height of the jump from `from` to `to`
+    // demo: the wait before the first round, the moves after the jump, where the hand stands at the end
+    float firstWait = 0;
+    std::vector<eng::Vec2> moves;
+    std::optional<eng::Vec2> endPlace;
 
     static HintGesture tap(eng::Vec2 at, float stay = 0.7f) { return {Kind::Tap, at, at, stay}; }
     static HintGesture drag(eng::Vec2 from, eng::Vec2 to) { return {Kind::Drag, from, to}; }
     static HintGesture rub(eng::Vec2 a, eng::Vec2 b) { return {Kind::Rub, a, b}; }
+    static HintGesture slide(eng::Vec2 from, eng::Vec2 to) { return {Kind::Slide, from, to}; }
+    static HintGesture demo(eng::Vec2 start, eng::Vec2 jumpTo, std::vector<eng::Vec2> moves = {},
+                            float firstWait = 0, std::optional<eng::Vec2> endPlace = std::nullopt) {
+        HintGesture g{Kind::Demo, start, jumpTo};
+        g.moves = std::move(moves);
+        g.firstWait = firstWait;
+        g.endPlace = endPlace;
+        return g;
+    }
+    // The same gesture with its first point raised by dy (a start standing on a panel that moved).
+    HintGesture startRaisedBy(float dy) const {
+        HintGesture g = *this;
+        g.from.y += dy;
+        if (kind == Kind::Tap) g.to = g.from;
+        return g;
+    }
 };
 
 // Stops the hand, shows it at full opacity and starts the gesture's loop (Kind::None: only shown where
@@ -127,6 +135,9 @@ struct HintGesture {
 //   drag: upright at `from`, wait 0.5 s, jump to `to` in 1 s (one jump) while turning upright for `to`
 //         over 0.8 s
 //   rub:  place at `from`, move to `to` in 0.5 s and back in 0.5 s (one turn that fits at both)
+//   slide: place at `from`, move to `to` in 1 s, stay 0.3 s (one turn that fits at both)
+//   demo: (after `firstWait`, once) upright at `from`, wait 0.5 s, jump to `to` in 0.8 s while turning to
+//         30 degrees more, then through `moves` 0.4 s each and finally stand at `endPlace` if given
 void showHint(eng::Sprite* hand, const HintGesture& g);
 // Stops the hand, hides it and parks it.
 void parkHint(eng::Sprite* hand);
@@ -164,9 +175,6 @@ protected:
     void scaleToScreen();
     // The hint hand ("commonHint.png", anchored at its fingertip), parked and hidden.
     eng::Sprite* createHintHand(int z);
-    // Starts a demonstration on the hint hand (stopping whatever it was doing; shown at full opacity);
-    // `offsetY` raises its start.
-    void showHintDemo(const HintDemo& demo, float offsetY = 0);
     // The particle burst at a finished step (removed when done).
     void stepBurst(eng::Vec2 pos, eng::Node* parent = nullptr, bool withSounds = true);
     // End of a level: fanfare and flower bursts, then `then` (the scene's HUD shows its next button).

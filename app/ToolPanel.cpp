@@ -1,77 +1,38 @@
 #include "app/ToolPanel.h"
 
 #include "app/SceneKit.h"
-#include "engine/actions/Action.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
 
-void ToolPanel::grow(int index) {
-    if (index < size()) return;
-    panelTools.resize(index + 1, nullptr);
-    heldTools.resize(index + 1, nullptr);
-    homePositions.resize(index + 1);
-}
+ToolPanel::ToolPanel() { drag_.setBusyRule(DragToPlace::restingSpriteActs); }
 
 void ToolPanel::set(int index, eng::Sprite* onPanel, eng::Sprite* held) {
-    if (index < 0) {
-        eng::log::warn("ToolPanel: a tool was given the negative slot " + std::to_string(index) + "; left out");
-        return;
-    }
-    grow(index);
-    panelTools[index] = onPanel;
-    heldTools[index] = held;
-    if (onPanel) homePositions[index] = onPanel->position();
-    if (held) held->setPosition(kParkPosition);
-}
-
-void ToolPanel::recordHomes() {
-    for (int i = 0; i < size(); ++i)
-        if (panelTools[i]) homePositions[i] = panelTools[i]->position();
+    DragToPlace::Item tool{.resting = onPanel, .held = held, .home = onPanel ? onPanel->position() : eng::Vec2{}};
+    tool.hidesWhileHeld = true;
+    tool.pickMark = kArmed;
+    drag_.put(index, tool);
 }
 
 int ToolPanel::pick(eng::Vec2 p, const std::vector<int>& order, bool idleOnly) const {
-    for (int i : order) {
-        if (!valid(i) || !heldTools[i]) continue;
-        eng::Sprite* s = panelTools[i];
-        if (inside(s, p) && armed(s) && (!idleOnly || notBusy(s))) return i;
-    }
-    return -1;
-}
-
-void ToolPanel::take(int index, eng::Vec2 heldAt) {
-    if (!valid(index)) return;
-    if (panelTools[index]) panelTools[index]->setVisible(false);
-    if (heldTools[index]) heldTools[index]->setPosition(heldAt);
-}
-
-void ToolPanel::follow(int index, eng::Vec2 heldAt) {
-    if (valid(index) && heldTools[index]) heldTools[index]->setPosition(heldAt);
+    return drag_.itemAt(p, order, idleOnly);
 }
 
 void ToolPanel::flyBack(int index, float seconds, std::function<void()> done) {
-    if (!valid(index) || !heldTools[index]) return;
-    eng::Sprite* held = heldTools[index];
-    eng::Sprite* onPanel = panelTools[index];
-    held->runAction(eng::Sequence::create(
-        eng::MoveTo::create(seconds, homePositions[index]), eng::Place::create(kParkPosition),
-        eng::CallFunc::create([onPanel, done = std::move(done)] {
-            if (onPanel) onPanel->setVisible(true);
-            if (done) done();
-        })));
+    if (heldSprite(index)) drag_.flyHome(index, seconds, 0, std::move(done));
 }
 
-void ToolPanel::park(int index) {
-    if (valid(index) && heldTools[index]) heldTools[index]->setPosition(kParkPosition);
+eng::Sprite* ToolPanel::panelSprite(int index) const {
+    const DragToPlace::Item* tool = drag_.find(index);
+    return tool ? tool->resting : nullptr;
 }
-
-void ToolPanel::dim(int index) {
-    if (valid(index) && panelTools[index]) panelTools[index]->setOpacity(kDone);
+eng::Sprite* ToolPanel::heldSprite(int index) const {
+    const DragToPlace::Item* tool = drag_.find(index);
+    return tool ? tool->held : nullptr;
 }
-
-eng::Sprite* ToolPanel::panelSprite(int index) const { return valid(index) ? panelTools[index] : nullptr; }
-eng::Sprite* ToolPanel::heldSprite(int index) const { return valid(index) ? heldTools[index] : nullptr; }
-eng::Vec2 ToolPanel::home(int index) const { return valid(index) ? homePositions[index] : kParkPosition; }
+eng::Vec2 ToolPanel::home(int index) const {
+    const DragToPlace::Item* tool = drag_.find(index);
+    return tool ? tool->home : kParkPosition;
+}
 
 }  // namespace game

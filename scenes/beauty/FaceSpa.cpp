@@ -31,12 +31,8 @@ const eng::Vec2 kHairPoints[FaceSpa::kHairCount] = {{344, 735}, {310, 747}, {283
                                                      {405, 731}, {439, 748}, {464, 745}, {471, 734}};
 
 // Fingertip points: the brush is taken from its place and drawn across the face.
-const game::HintDemo kMaskHint = {.firstWait = 0.4f,
-                                 .start = {219, 205},
-                                 .jumpTo = {273, 616},
-                                 .moves = {{440, 620}, {273, 616}, {440, 620}},
-                                 .hasEndPlace = true,
-                                 .endPlace = {219, 205}};
+const game::HintGesture kMaskHint =
+    game::HintGesture::demo({219, 205}, {273, 616}, {{440, 620}, {273, 616}, {440, 620}}, 0.4f, eng::Vec2{219, 205});
 
 spa::SpaDesign makeDesign() {
     spa::SpaDesign d;

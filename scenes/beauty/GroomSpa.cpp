@@ -40,14 +40,12 @@ const std::vector<eng::Vec2> kBeardPoints = {
 };
 
 // Fingertip points: each tool is taken from its place and drawn across the face.
-const game::HintDemo kBeardHint = {.firstWait = 2,
-                                  .start = {181, 172},
-                                  .jumpTo = {220, 496},
-                                  .moves = {{375, 446}, {508, 526}, {375, 446}, {220, 496}}};
-const game::HintDemo kEarHint = {.start = {600, 160}, .jumpTo = {562, 676}};
+const game::HintGesture kBeardHint =
+    game::HintGesture::demo({181, 172}, {220, 496}, {{375, 446}, {508, 526}, {375, 446}, {220, 496}}, 2);
+const game::HintGesture kEarHint = game::HintGesture::demo({600, 160}, {562, 676});
 
-game::HintDemo maskHint(eng::Vec2 start) {
-    return {.firstWait = 0.4f, .start = start, .jumpTo = {268, 648}, .moves = {{471, 644}, {268, 648}, {471, 644}}};
+game::HintGesture maskHint(eng::Vec2 start) {
+    return game::HintGesture::demo(start, {268, 648}, {{471, 644}, {268, 648}, {471, 644}}, 0.4f);
 }
 
 void popPasteBowl(SpaScene& s) {

@@ -174,10 +174,10 @@ float SpaScene::pageSlideX() { return frameRight() - frameLeft(); }
 
 // ---------------------------------------------------------------- hint hand
 
-void SpaScene::showHint(const game::HintDemo& demo) {
+void SpaScene::showHint(const game::HintGesture& demo) {
     // The start stands on the tool, which moves with the panel by layoutOffsetY; near the bottom edge the
     // kit turns the hand about its fingertip so that it stays wholly on the screen.
-    showHintDemo(demo, static_cast<float>(layoutOffsetY));
+    game::showHint(hintHand, demo.startRaisedBy(static_cast<float>(layoutOffsetY)));
 }
 
 // ---------------------------------------------------------------- touches

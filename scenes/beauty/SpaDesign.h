@@ -170,7 +170,7 @@ public:
     bool soundGuard = false;
 
     // Starts a hint demonstration (stopping whatever the hand was doing), raised by layoutOffsetY.
-    void showHint(const game::HintDemo& demo);
+    void showHint(const game::HintGesture& demo);
 
 protected:
     // Building blocks of init, in the order the levels use them.

@@ -140,17 +140,21 @@ void RingView::addRing() {
 void RingView::addTools() {
     for (int i = 0; i < kToolCount; ++i) {
         const eng::Vec2 home{kTools[i].homeX, kToolRowY - iDiffY};
-        panelTools[i] = createSprite(this, kTools[i].panel, home);
-        heldTools[i] = createSprite(this, kTools[i].held, game::kParkPosition, kHeldZ);
-        script_.add(panelTools[i], kToolMarks);
-        drag_.add({panelTools[i], heldTools[i], kTools[i].heldOffset, home});
+        eng::Sprite* onTray = createSprite(this, kTools[i].panel, home);
+        script_.add(onTray, kToolMarks);
+        drag_.add({.resting = onTray,
+                   .held = createSprite(this, kTools[i].held, game::kParkPosition, kHeldZ),
+                   .offset = kTools[i].heldOffset,
+                   .home = home,
+                   .hidesWhileHeld = true});
     }
     auto sparks = eng::ParticleSystem::create("weld1.plist");
-    eng::Size s = heldTools[kWelder]->contentSize();
+    eng::Sprite* welder = drag_.item(kWelder).held;
+    eng::Size s = welder->contentSize();
     sparks->setPosition(kSparksAt.x * s.width, kSparksAt.y * s.height);
     sparks->setScaleX(-1);
     sparks->setRotation(kSparksRotation);
-    weldSparks = heldTools[kWelder]->addChild(std::move(sparks));
+    weldSparks = welder->addChild(std::move(sparks));
     weldSparks->stopSystem();
     weldSparks->setVisible(false);
     script_.arm(kCloth);
@@ -198,7 +202,6 @@ void RingView::pickTool(int tool) {
     tapSound();
     activeTool = tool;
     ShowHint(tool);
-    panelTools[tool]->setVisible(false);
     drag_.pick(tool, touchPoint);
     if (tool == kWelder) {
         weldSparks->resetSystem();
@@ -224,10 +227,9 @@ void RingView::onTouchEnded(const eng::Touch& t) {
     if (activeTool == kWelder) stopWelding();
     game::parkHint(hintHand);
     audio().stopEffect(onSound);
-    eng::Sprite* panel = panelTools[activeTool];
     activeTool = kNoTool;
     // Partial progress stays: the spots keep their opacity and doneCount its count.
-    drag_.release(kReturnSeconds, kLockSeconds, [panel] { panel->setVisible(true); });
+    drag_.release(kReturnSeconds, kLockSeconds);
 }
 
 void RingView::stopWelding() {
@@ -246,7 +248,7 @@ void RingView::movePiece() {
     ringOld->setPosition(game::kParkPosition);
     drag_.drop();
     script_.disarm(kPiece);
-    panelTools[kPiece]->setVisible(true);
+    drag_.item(kPiece).resting->setVisible(true);  // the new piece is on the ring; the tray shows its place dimmed
     playSound("ringChime.mp3");
     stepBurst(kPieceBurstAt);
     runAction(eng::Sequence::create(eng::DelayTime::create(kEndDelay), eng::CallFunc::create([this] { showEndDisplay(); })));
@@ -301,7 +303,7 @@ void RingView::strike(int j) {
     eng::Sprite* dent = dents[j];
     dent->setOpacity(game::kMarker);
     activeTool = kNoTool;
-    eng::Sprite* hammer = heldTools[kHammer];
+    eng::Sprite* hammer = drag_.item(kHammer).held;
     drag_.drop();
     hammer->setPosition(kStrikeAt[j]);
     hammer->runAction(Sequence::create(
@@ -322,7 +324,7 @@ void RingView::strike(int j) {
                 script_.disarm(kHammer);
                 script_.arm(kTools[kHammer].next);
             }
-            panelTools[kHammer]->setVisible(true);
+            drag_.item(kHammer).resting->setVisible(true);
             touchListener->setEnabled(true);
         })));
 }
@@ -349,7 +351,6 @@ void RingView::toolDone(int tool, int next) {
     activeTool = kNoTool;
     drag_.release(kReturnSeconds, kLockSeconds, [this, tool, next] {
         script_.disarm(tool);
-        panelTools[tool]->setVisible(true);
         script_.arm(next);
     });
 }

@@ -56,14 +56,14 @@ public:
     std::array<eng::Sprite*, kCrackCount> cracks{};
     eng::Sprite* probe = nullptr;
     eng::ParticleSystem* weldSparks = nullptr;
-    std::array<eng::Sprite*, kToolCount> panelTools{};
-    std::array<eng::Sprite*, kToolCount> heldTools{};
     // Where a tool rests on the panel (and its held copy flies back to).
     eng::Vec2 home(int tool) const { return drag_.item(tool).home; }
     int activeTool = kNoTool;
     int doneCount = 0;
 
     const game::ArmedScript& script() const { return script_; }
+    // The tools on the tray and their held copies, by tool number.
+    const game::DragToPlace& drag() const { return drag_; }
 
 private:
     void addRing();

@@ -193,14 +193,19 @@ void TeaMaking::addTools() {
     script_.add(gasSwitch, kSwitchMarks);
     script_.add(ovenSwitch, kSwitchMarks);
     drag_.add({});  // tools count from 1
+    std::array<eng::Sprite*, kToolCount + 1> onShelf{};
     for (int i = 1; i <= kToolCount; ++i) {
-        panelTools[i] = createSprite(this, kTools[i].shelf, kTools[i].home);
-        script_.add(panelTools[i], kToolMarks);
+        onShelf[i] = createSprite(this, kTools[i].shelf, kTools[i].home);
+        script_.add(onShelf[i], kToolMarks);
     }
-    for (int i = 1; i <= kToolCount; ++i) {
-        heldTools[i] = createSprite(this, kTools[i].held, game::kParkPosition, kHeldZ);
-        drag_.add({panelTools[i], heldTools[i], kHeldOffset, kTools[i].home});
-    }
+    // Home is taken at each pick: the tray's tools slide in after the oven has gone.
+    for (int i = 1; i <= kToolCount; ++i)
+        drag_.add({.resting = onShelf[i],
+                   .held = createSprite(this, kTools[i].held, game::kParkPosition, kHeldZ),
+                   .offset = kHeldOffset,
+                   .home = kTools[i].home,
+                   .hidesWhileHeld = kTools[i].shelfWhileAway == nullptr,
+                   .homeAtPick = true});
 }
 
 void TeaMaking::addUseSprites() {
@@ -299,15 +304,12 @@ void TeaMaking::tapGasSwitch() {
 
 void TeaMaking::pickTool(int tool) {
     game::parkHint(hintHand);
-    eng::Sprite* shelf = panelTools[tool];
-    toolHome = shelf->position();
-    drag_.item(tool).home = toolHome;
+    eng::Sprite* shelf = drag_.item(tool).resting;
     drag_.pick(tool, touchPoint);
     tapSound();
     SimpleEffect(shelf);
     activeTool = tool;
     if (kTools[tool].shelfWhileAway) shelf->setTexture(kTools[tool].shelfWhileAway);
-    else shelf->setVisible(false);
 }
 
 void TeaMaking::onTouchMoved(const eng::Touch& t) {
@@ -330,8 +332,7 @@ void TeaMaking::onTouchEnded(const eng::Touch& t) {
 }
 
 void TeaMaking::putToolBack(int tool) {
-    if (kTools[tool].shelfWhileAway) panelTools[tool]->setTexture(kTools[tool].shelf);
-    else panelTools[tool]->setVisible(true);
+    if (kTools[tool].shelfWhileAway) drag_.item(tool).resting->setTexture(kTools[tool].shelf);
 }
 
 // ------------------------------------------------------------------------------------------------ the steps
@@ -357,7 +358,7 @@ void TeaMaking::toolWorked(int tool) {
     if (t.work == AtThePot::Stirs) {
         audio().stopEffect(onSound);
         useSprites[tool]->setVisible(false);
-        panelTools[tool]->setVisible(true);
+        drag_.item(tool).resting->setVisible(true);  // the spoon was put down in the pot
         useParticle[tool]->setScale(0);
         stepBurst(kBurstAt);
         ShowHint(t.nextHint);
@@ -366,7 +367,7 @@ void TeaMaking::toolWorked(int tool) {
     stepBurst(kBurstAt);
     audio().stopEffect(onSound);
     useSprites[tool]->setVisible(false);
-    if (t.heldGoingHome) heldTools[tool]->setTexture(t.heldGoingHome);
+    if (t.heldGoingHome) drag_.item(tool).held->setTexture(t.heldGoingHome);
     eng::Vec2 from = useSprites[tool]->position();
     drag_.flyHome(tool, kReturnSeconds, 0, [this, tool] {
         putToolBack(tool);

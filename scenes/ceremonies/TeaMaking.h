@@ -60,16 +60,15 @@ public:
     eng::Sprite* potBase = nullptr;
     eng::Sprite* potContent = nullptr;
     eng::Sprite* potFront = nullptr;
-    std::array<eng::Sprite*, kToolCount + 1> panelTools{};
-    std::array<eng::Sprite*, kToolCount + 1> heldTools{};
     std::array<eng::Sprite*, kToolCount> useSprites{};  // 1..5
     std::array<eng::ParticleSystem*, kToolCount> useParticle{};  // 3..5
     eng::Sprite* trayIn = nullptr;
     int activeTool = kNoTool;
-    eng::Vec2 toolHome;
     unsigned boilSound = 0;
 
     const game::ArmedScript& script() const { return script_; }
+    // The tools on the shelf and their held copies (items 1..6).
+    const game::DragToPlace& drag() const { return drag_; }
 
 private:
     void addKitchen();

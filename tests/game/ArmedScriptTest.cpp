@@ -240,4 +240,230 @@ TEST(DragToPlace, AnItemCarriedItselfStaysInPlaceWhenAddedAndRestsWhereItWasPick
     EXPECT_TRUE(drag.pick(i, {520, 140}));
     EXPECT_EQ(drag.drop(), i);
     EXPECT_EQ(b.badges[2]->position(), game::kParkPosition) << "an item used up in place is parked";
+TEST(ArmedScript, AControlInAZoomedSubLayerAnswersWhereItIsSeen) {
+    Board b;
+    // A picture zoomed to twice its size and moved: the badge at (50, 50) inside it is seen at (300, 400).
+    eng::Node* zoomed = b.layer->addChild(std::make_unique<eng::Node>());
+    zoomed->setScale(2);
+    zoomed->setPosition({200, 300});
+    eng::Sprite* inZoom = createSprite(zoomed, "uiNext.png", {50, 50});  // 110 x 110, seen 220 x 220
+    int c = b.script.add(inZoom, kTool);
+    b.script.arm(c);
+    b.g.step();
+    struct Case {
+        const char* what;
+        eng::Vec2 at;
+        int expected;
+    };
+    const Case unset[] = {{"points taken in the sub-layer's own space", {50, 50}, c}, {"where it is seen", {300, 400}, -1}};
+    for (const Case& k : unset) EXPECT_EQ(b.script.hit(k.at), k.expected) << k.what;
+    b.script.setTouchSpace(b.layer);
+    const Case seen[] = {
+        {"where it is seen", {300, 400}, c},
+        {"inside the zoomed picture's edge", {405, 505}, c},
+        {"outside it", {415, 515}, -1},
+        {"its unzoomed place", {50, 50}, -1},
+    };
+    for (const Case& k : seen) EXPECT_EQ(b.script.hit(k.at), k.expected) << k.what;
+    // A control of the layer itself is still tested as before.
+    int flat = b.script.add(b.badges[0], kTool);
+    b.script.arm(flat);
+    EXPECT_EQ(b.script.hit({100, 100}), flat);
+}
+
+TEST(ArmedScript, AFreeOrderGroupIsUsableInAnyOrderUntilEachIsUsed) {
+    Board b;
+    int first = b.script.add(b.badges[0], kTool);
+    int second = b.script.add(b.badges[1], kTool);
+    int third = b.script.add(b.badges[2], kTool);
+    b.script.arm(first);
+    b.script.armGroup({second, third});
+    EXPECT_EQ(b.badges[0]->opacity(), 150) << "arming a group puts the rest back";
+    EXPECT_EQ(b.script.armedControls(), (std::vector<int>{second, third}));
+    EXPECT_EQ(b.script.hit({500, 100}), third) << "the later one first";
+    EXPECT_EQ(b.script.hit({300, 100}), second);
+    EXPECT_EQ(b.script.hit({100, 100}), -1);
+
+    b.script.disarm(third);
+    EXPECT_EQ(b.script.hit({500, 100}), -1) << "used, it no longer reacts";
+    EXPECT_EQ(b.script.hit({300, 100}), second) << "the other stays usable";
+    b.script.arm(first);
+    EXPECT_EQ(b.script.armedControls(), (std::vector<int>{first}));
+}
+
+TEST(ArmedScript, HintKindsSlideAndDemonstrationMoveTheFingertipAlongTheirPoints) {
+    Board b;
+    // Slide: at A at once, then a steady move to B over a second.
+    game::showHint(b.hand, game::HintGesture::slide({200, 300}, {400, 300}));
+    b.g.step();
+    EXPECT_NEAR(b.hand->position().x, 200, 5);
+    b.g.seconds(0.5);
+    EXPECT_NEAR(b.hand->position().x, 300, 10) << "half way after half the time";
+    EXPECT_EQ(b.hand->position().y, 300);
+    b.g.seconds(0.55);
+    EXPECT_EQ(b.hand->position(), (eng::Vec2{400, 300}));
+
+    // Demonstration: nothing before its first wait, then the start, the jump and the moves.
+    game::showHint(b.hand, game::HintGesture::demo({150, 200}, {300, 600}, {{500, 600}}, 1, eng::Vec2{150, 200}));
+    b.g.seconds(0.9);
+    EXPECT_EQ(b.hand->position(), (eng::Vec2{400, 300})) << "still where it was during the first wait";
+    b.g.seconds(0.3);
+    EXPECT_EQ(b.hand->position(), (eng::Vec2{150, 200})) << "standing at the start";
+    b.g.seconds(1.0);  // 0.5 s standing and 0.8 s jumping are over
+    EXPECT_NEAR(b.hand->position().x, 300, 60);
+    EXPECT_GT(b.hand->position().y, 300) << "on its way along the moves";
+    b.g.seconds(0.45);  // 0.35 s into the move to (500, 600)
+    EXPECT_GT(b.hand->position().x, 400);
+    EXPECT_NEAR(b.hand->position().y, 600, 1);
+    b.g.seconds(0.3);
+    EXPECT_EQ(b.hand->position(), (eng::Vec2{150, 200})) << "the next round stands at the start again";
+
+    // Raising the start moves only the start.
+    game::HintGesture raised = game::HintGesture::demo({150, 200}, {300, 600}).startRaisedBy(40);
+    EXPECT_EQ(raised.from, (eng::Vec2{150, 240}));
+    EXPECT_EQ(raised.to, (eng::Vec2{300, 600}));
+}
+
+TEST(DragToPlace, TheItemsOptionsDecideWhatFollowsWhatHidesAndHowTheFlightEnds) {
+    using Landing = game::DragToPlace::Landing;
+    struct Case {
+        const char* what;
+        bool itself;
+        bool hides;
+        Landing landing;
+        bool copyFollows;       // else the resting sprite itself follows
+        bool restingShownHeld;  // while held
+        bool copyParkedAfter;   // after the flight (else it stands at home)
+    };
+    const Case cases[] = {
+        {"a copy, the item stays", false, false, Landing::Park, true, true, true},
+        {"a copy, the item hides until it lands", false, true, Landing::Park, true, false, true},
+        {"a copy that stays standing at home", false, true, Landing::Stand, true, false, false},
+        {"the item itself", true, false, Landing::Park, false, true, false},
+        {"the item itself (hiding means nothing)", true, true, Landing::Stand, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board b;
+        eng::Sprite* resting = b.badges[1];
+        eng::Sprite* copy = createSprite(b.layer, "uiNext.png", {0, 0});
+        game::DragToPlace drag(b.layer);
+        int i = drag.add({.resting = resting, .held = c.itself ? nullptr : copy, .offset = {0, 50},
+                          .home = {300, 100}, .carriedItself = c.itself, .hidesWhileHeld = c.hides,
+                          .landing = c.landing});
+        ASSERT_TRUE(drag.pick(i, {400, 400}));
+        eng::Sprite* follows = c.copyFollows ? copy : resting;
+        if (c.copyFollows) EXPECT_EQ(follows->position(), (eng::Vec2{400, 450}));
+        drag.follow({420, 500});
+        EXPECT_EQ(follows->position(), (eng::Vec2{420, 550}));
+        EXPECT_EQ(resting->isVisible(), c.restingShownHeld);
+        EXPECT_TRUE(drag.over(game::DropTarget::inArea({400, 530, 40, 40})));
+
+        bool landed = false;
+        drag.release(0.3f, 0, [&] { landed = true; });
+        b.g.seconds(0.4);
+        EXPECT_TRUE(landed);
+        EXPECT_TRUE(resting->isVisible()) << "shown again when it lands";
+        if (c.copyFollows) {
+            EXPECT_EQ(copy->position(), (c.copyParkedAfter ? game::kParkPosition : eng::Vec2{300, 100}));
+        } else {
+            EXPECT_EQ(resting->position(), (eng::Vec2{300, 100})) << "the item stands where it was picked";
+        }
+    }
+}
+
+TEST(DragToPlace, DroppedInPlaceAHiddenItemStaysHidden) {
+    Board b;
+    eng::Sprite* copy = createSprite(b.layer, "uiNext.png", {0, 0});
+    game::DragToPlace drag(b.layer);
+    int hidden = drag.add({.resting = b.badges[0], .held = copy, .home = {100, 100}, .hidesWhileHeld = true});
+    ASSERT_TRUE(drag.pick(hidden, {200, 600}));
+    EXPECT_EQ(drag.drop(), hidden);
+    b.g.seconds(0.5);
+    EXPECT_EQ(copy->position(), game::kParkPosition);
+    EXPECT_FALSE(b.badges[0]->isVisible()) << "used up where it was put";
+    EXPECT_EQ(drag.active(), game::DragToPlace::kNone);
+}
+
+TEST(DragToPlace, HomeTakenAtThePickFollowsAnItemThatSlidIn) {
+    for (bool atPick : {false, true}) {
+        SCOPED_TRACE(atPick ? "home taken at the pick" : "home as added");
+        Board b;
+        eng::Sprite* copy = createSprite(b.layer, "uiNext.png", {0, 0});
+        game::DragToPlace drag(b.layer);
+        int i = drag.add({.resting = b.badges[2], .held = copy, .home = {500, 100}, .homeAtPick = atPick});
+        b.badges[2]->setPosition({500, 300});  // slid up after it was added
+        ASSERT_TRUE(drag.pick(i, {400, 600}));
+        drag.release(0.2f);
+        b.g.seconds(0.1);
+        const eng::Vec2 home = atPick ? eng::Vec2{500, 300} : eng::Vec2{500, 100};
+        EXPECT_EQ(drag.item(i).home, home);
+        EXPECT_LT(copy->position().distance(home), (eng::Vec2{400, 600}.distance(home))) << "on its way there";
+    }
+}
+
+TEST(DragToPlace, APickByTouchTakesTheFirstInOrderThatCarriesItsMarkAndIsNotBusy) {
+    Board b;
+    game::DragToPlace drag(b.layer);
+    // Two overlapping items at (300, 100) and (360, 100); the second asks for the armed mark.
+    eng::Sprite* left = b.badges[1];
+    eng::Sprite* right = createSprite(b.layer, "uiNext.png", {360, 100});
+    int l = drag.add({.resting = left, .held = createSprite(b.layer, "uiNext.png", {0, 0})});
+    int r = drag.add({.resting = right, .held = createSprite(b.layer, "uiNext.png", {0, 0}), .pickMark = game::kArmed});
+    int bare = drag.add({.resting = b.badges[0]});  // nothing to carry: a decoration
+    struct Case {
+        const char* what;
+        eng::Vec2 at;
+        std::vector<int> order;
+        uint8_t leftOpacity, rightOpacity;
+        bool leftBounces;
+        int expected;
+    };
+    const uint8_t on = game::kArmed, dim = game::kDone;
+    const Case cases[] = {
+        {"overlap, left first", {330, 100}, {l, r}, on, on, false, l},
+        {"overlap, right first", {330, 100}, {r, l}, on, on, false, r},
+        {"right dimmed: the left answers", {330, 100}, {r, l}, on, dim, false, l},
+        {"left asks for no mark: picked dimmed too", {330, 100}, {l, r}, dim, on, false, l},
+        {"left bouncing: the right answers", {330, 100}, {l, r}, on, on, true, r},
+        {"a decoration is never picked", {100, 100}, {bare, l}, on, on, false, game::DragToPlace::kNone},
+        {"numbers that hold nothing", {330, 100}, {-1, 9, r}, on, on, false, r},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        left->setOpacity(c.leftOpacity);
+        right->setOpacity(c.rightOpacity);
+        left->stopAllActions();
+        if (c.leftBounces) SimpleEffect(left);
+        EXPECT_EQ(drag.itemAt(c.at, c.order), c.expected);
+    }
+    left->stopAllActions();
+    EXPECT_EQ(drag.pickAt({330, 100}, {r, l}), r);
+    EXPECT_EQ(drag.active(), r);
+    EXPECT_EQ(drag.item(r).held->position(), (eng::Vec2{330, 100}));
+}
+
+TEST(DragToPlace, TheSceneMayReplaceTheBusyRule) {
+    Board b;
+    game::DragToPlace drag(b.layer);
+    eng::Sprite* copy = createSprite(b.layer, "uiNext.png", {0, 0});
+    int i = drag.add({.resting = b.badges[0], .held = copy});
+    // The item sways for ever; only when it also bounces is it busy.
+    b.badges[0]->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 5)));
+    EXPECT_FALSE(drag.idle(i)) << "by default any action makes it busy";
+    drag.setBusyRule(game::DragToPlace::unlessRunning(1));
+    EXPECT_TRUE(drag.idle(i)) << "its sway alone";
+    SimpleEffect(b.badges[0]);
+    EXPECT_FALSE(drag.idle(i)) << "swaying and bouncing";
+    b.badges[0]->stopAllActions();
+    EXPECT_FALSE(drag.idle(i)) << "standing still is not the state this rule picks in";
+
+    drag.setBusyRule(game::DragToPlace::restingSpriteActs);
+    copy->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 5)));
+    EXPECT_TRUE(drag.idle(i)) << "the copy's own actions do not count";
+    drag.setBusyRule([](const game::DragToPlace::Item& it) { return it.resting->opacity() != 255; });
+    b.badges[0]->setOpacity(150);
+    EXPECT_FALSE(drag.pick(i, {0, 0}));
+    b.badges[0]->setOpacity(255);
+    EXPECT_TRUE(drag.pick(i, {0, 0}));
 }

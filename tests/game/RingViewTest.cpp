@@ -56,7 +56,7 @@ void placePiece(Ring& r) {
 
 std::vector<int> opacities(Ring& r) {
     std::vector<int> o;
-    for (eng::Sprite* p : r.view->panelTools) o.push_back(p->opacity());
+    for (int i = 0; i < r.view->drag().size(); ++i) o.push_back(r.view->drag().item(i).resting->opacity());
     return o;
 }
 
@@ -118,7 +118,7 @@ TEST(RingView, TheWelderClosesBothCracksUnderItInTheSameMove) {
     Ring r(3);
     cleanAll(r);
     hammerAll(r);
-    ASSERT_EQ(r.view->panelTools[RingView::kWelder]->opacity(), 255);
+    ASSERT_EQ(r.view->drag().item(RingView::kWelder).resting->opacity(), 255);
     // The ring's two cracks lie far apart; put the second beside the first to see both rubbed at once.
     eng::Sprite* c1 = r.view->cracks[0];
     eng::Sprite* c2 = r.view->cracks[1];
@@ -147,7 +147,7 @@ TEST(RingView, AStruckDentIsNeverStruckAgainAndTouchesWaitForTheHammer) {
     r.move(fingerFor(RingView::kHammer, dent->position()));
     EXPECT_EQ(dent->opacity(), 254);
     EXPECT_FALSE(r.view->touchListener->isEnabled());
-    EXPECT_EQ(r.view->heldTools[RingView::kHammer]->position(), (eng::Vec2{373, 560}));
+    EXPECT_EQ(r.view->drag().item(RingView::kHammer).held->position(), (eng::Vec2{373, 560}));
     r.seconds(0.3);
     EXPECT_FLOAT_EQ(dent->scaleX(), 0.5f);
     r.up({0, 0});
@@ -158,7 +158,7 @@ TEST(RingView, AStruckDentIsNeverStruckAgainAndTouchesWaitForTheHammer) {
     EXPECT_FLOAT_EQ(dent->scaleX(), 0);
     EXPECT_TRUE(r.view->touchListener->isEnabled());
     EXPECT_EQ(r.view->doneCount, 1);
-    EXPECT_TRUE(r.view->panelTools[RingView::kHammer]->isVisible());
+    EXPECT_TRUE(r.view->drag().item(RingView::kHammer).resting->isVisible());
 
     // Picked again over the same dent: nothing is struck.
     pick(r, RingView::kHammer);
@@ -207,7 +207,7 @@ TEST(RingView, TheHammerOverTwoDentsStrikesOnlyTheFirst) {
     ASSERT_TRUE(r.view->probe->boundingBox().intersects(d3->boundingBox()));
     EXPECT_EQ(d2->opacity(), 254);
     EXPECT_EQ(d3->opacity(), 255) << "one dent per pick of the hammer";
-    EXPECT_EQ(r.view->heldTools[RingView::kHammer]->position(), (eng::Vec2{199, 556}));
+    EXPECT_EQ(r.view->drag().item(RingView::kHammer).held->position(), (eng::Vec2{199, 556}));
     r.seconds(1.6);
     EXPECT_EQ(r.view->doneCount, 1);
     EXPECT_FLOAT_EQ(d3->scaleX(), 1);

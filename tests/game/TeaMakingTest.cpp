@@ -79,7 +79,7 @@ TEST(TeaMaking, StartsWithOnlyTheGasSwitchArmedAndTheHandOnIt) {
     ASSERT_NE(t.view, nullptr);
     EXPECT_EQ(t.view->gasSwitch->opacity(), 254);
     EXPECT_EQ(t.view->ovenSwitch->opacity(), 255);
-    for (int i = 1; i <= TeaMaking::kToolCount; ++i) EXPECT_EQ(t.view->panelTools[i]->opacity(), 254) << "tool " << i;
+    for (int i = 1; i <= TeaMaking::kToolCount; ++i) EXPECT_EQ(t.view->drag().item(i).resting->opacity(), 254) << "tool " << i;
     EXPECT_EQ(armedNow(t), TeaMaking::kGasControl);
     EXPECT_TRUE(t.view->hintHand->isVisible());
     t.seconds(0.2);
@@ -157,7 +157,7 @@ TEST(TeaMaking, AToolOverTheWrongTargetDoesNothingAndFliesHomeWhenLetGo) {
         SCOPED_TRACE(c.what);
         Tea t(1);
         t.view->ShowHint(c.tool == 6 ? 7 : c.tool == 1 ? 3 : 4);
-        eng::Sprite* shelf = t.view->panelTools[c.tool];
+        eng::Sprite* shelf = t.view->drag().item(c.tool).resting;
         std::string picture = shelf->fileName();
         t.down(home(c.tool));
         t.move(c.finger + eng::Vec2{5, 0});
@@ -168,7 +168,7 @@ TEST(TeaMaking, AToolOverTheWrongTargetDoesNothingAndFliesHomeWhenLetGo) {
         t.up(c.finger);
         t.seconds(0.4);
         EXPECT_EQ(t.view->activeTool, TeaMaking::kNoTool);
-        EXPECT_EQ(t.view->heldTools[c.tool]->position(), game::kParkPosition);
+        EXPECT_EQ(t.view->drag().item(c.tool).held->position(), game::kParkPosition);
         EXPECT_TRUE(shelf->isVisible());
         EXPECT_EQ(shelf->fileName(), picture);
         EXPECT_EQ(shelf->opacity(), 255) << "it stays armed and can be picked again";
@@ -192,14 +192,14 @@ TEST(TeaMaking, TheDropIsTestedOnTheHeldCopyAndOnlyWhileTheFingerMoves) {
     t.up(kPotFinger);
     t.seconds(0.4);
     EXPECT_FALSE(t.view->useSprites[1]->isVisible());
-    EXPECT_EQ(t.view->panelTools[1]->opacity(), 255);
+    EXPECT_EQ(t.view->drag().item(1).resting->opacity(), 255);
     // Moving into the area applies it.
     t.down(home(1));
     t.move(kPotFinger);
     EXPECT_TRUE(t.view->useSprites[1]->isVisible());
-    EXPECT_EQ(t.view->panelTools[1]->opacity(), 254);
+    EXPECT_EQ(t.view->drag().item(1).resting->opacity(), 254);
     EXPECT_EQ(t.view->activeTool, TeaMaking::kNoTool);
-    EXPECT_EQ(t.view->heldTools[1]->position(), game::kParkPosition);
+    EXPECT_EQ(t.view->drag().item(1).held->position(), game::kParkPosition);
     t.up(kPotFinger);
 }
 

@@ -4,6 +4,8 @@
 #include "GameFixture.h"
 #include "app/SceneKit.h"
 #include "app/ToolPanel.h"
+#include "app/Helpers.h"
+#include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -124,4 +126,23 @@ TEST(ToolPanel, BadSlotsAreIgnored) {
     p.g.step(10);
     EXPECT_EQ(p.tools.panelSprite(9), nullptr);
     EXPECT_EQ(p.tools.heldSprite(3), nullptr);
+}
+
+TEST(ToolPanel, IdleOnlyPicksLookAtThePanelSpriteAloneAndTheSlotsAreTheDragModelsItems) {
+    Panel p;
+    // The held copy of tool 0 runs something of its own (a wobble): the panel tool can still be picked.
+    p.tools.heldSprite(0)->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 5)));
+    EXPECT_EQ(p.tools.pick({100, 100}, {0}, true), 0);
+    SimpleEffect(p.tools.panelSprite(0));
+    EXPECT_EQ(p.tools.pick({100, 100}, {0}, true), -1) << "its press bounce makes it busy";
+    EXPECT_EQ(p.tools.pick({100, 100}, {0}), 0) << "unless the scene does not ask";
+
+    // The panel's slots are items of the drag model, with the panel's options.
+    const game::DragToPlace::Item& tool = p.tools.drag().item(1);
+    EXPECT_EQ(tool.resting, p.tools.panelSprite(1));
+    EXPECT_TRUE(tool.hidesWhileHeld);
+    EXPECT_EQ(tool.pickMark, std::optional<uint8_t>{game::kArmed});
+    p.tools.take(1, {400, 500});
+    EXPECT_EQ(p.tools.drag().active(), 1);
+    EXPECT_TRUE(p.tools.drag().over(game::DropTarget::inArea({350, 450, 100, 100})));
 }
