@@ -248,7 +248,7 @@ void RingView::movePiece() {
     ringOld->setPosition(game::kParkPosition);
     drag_.drop();
     script_.disarm(kPiece);
-    drag_.item(kPiece).resting->setVisible(true);  // the new piece is on the ring; the tray shows its place dimmed
+    drag_.item(kPiece).resting->setVisible(true);  // the new piece is on the ring; its tool shows again, dimmed
     playSound("ringChime.mp3");
     stepBurst(kPieceBurstAt);
     runAction(eng::Sequence::create(eng::DelayTime::create(kEndDelay), eng::CallFunc::create([this] { showEndDisplay(); })));

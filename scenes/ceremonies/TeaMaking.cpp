@@ -198,7 +198,7 @@ void TeaMaking::addTools() {
         onShelf[i] = createSprite(this, kTools[i].shelf, kTools[i].home);
         script_.add(onShelf[i], kToolMarks);
     }
-    // Home is taken at each pick: the tray's tools slide in after the oven has gone.
+    // Home is where the tool stands at each pick, so a tool moved since it was added flies back there.
     for (int i = 1; i <= kToolCount; ++i)
         drag_.add({.resting = onShelf[i],
                    .held = createSprite(this, kTools[i].held, game::kParkPosition, kHeldZ),
