@@ -240,6 +240,8 @@ TEST(DragToPlace, AnItemCarriedItselfStaysInPlaceWhenAddedAndRestsWhereItWasPick
     EXPECT_TRUE(drag.pick(i, {520, 140}));
     EXPECT_EQ(drag.drop(), i);
     EXPECT_EQ(b.badges[2]->position(), game::kParkPosition) << "an item used up in place is parked";
+}
+
 TEST(ArmedScript, AControlInAZoomedSubLayerAnswersWhereItIsSeen) {
     Board b;
     // A picture zoomed to twice its size and moved: the badge at (50, 50) inside it is seen at (300, 400).
