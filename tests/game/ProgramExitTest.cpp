@@ -90,11 +90,16 @@ std::vector<std::string> linesMentioning(const std::string& text, const std::str
     return out;
 }
 
-bool waitForFile(const fs::path& dir, std::chrono::seconds limit) {
+// Waits for a finished picture in `dir`. Other files do not count: the start-up's writability probe
+// passes through the folder before the frame loop (and its signal handling) begins, and a picture being
+// written is a ".part" file until it is whole.
+bool waitForPicture(const fs::path& dir, std::chrono::seconds limit) {
     auto until = std::chrono::steady_clock::now() + limit;
     std::error_code ec;
     while (std::chrono::steady_clock::now() < until) {
-        if (fs::is_directory(dir, ec) && !fs::is_empty(dir, ec)) return true;
+        if (fs::is_directory(dir, ec))
+            for (const auto& entry : fs::directory_iterator(dir, ec))
+                if (entry.path().extension() == ".png") return true;
         std::this_thread::sleep_for(20ms);
     }
     return false;
@@ -112,7 +117,7 @@ TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
                   dir / "stderr.txt");
         ASSERT_GT(p.pid, 0);
         // Frames on disk: the run is in its frame loop.
-        ASSERT_TRUE(waitForFile(dir / "shots", 120s)) << p.errors();
+        ASSERT_TRUE(waitForPicture(dir / "shots", 120s)) << p.errors();
         kill(p.pid, sig);
         auto status = p.wait(60s);
         ASSERT_TRUE(status.has_value()) << "still running long after the signal";
