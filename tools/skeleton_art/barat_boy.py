@@ -155,16 +155,7 @@ def build():
     fig = Figure('BaratBoy', GRADIENTS)
     # He stands in front of the guests, his chin above the ribbon even in the compact layout.
     fig.root_scale = 1.16
-    F = S2F
-    fig.bone('root', None, (0, 0))
-    fig.bone('hips', 'root', (CX, -WAIST))
-    fig.bone('torso', 'hips', (CX, -WAIST + 10))
-    fig.bone('head', 'torso', F(NECK))
-    fig.bone('face', 'head', F(FACE))
-    for side, sh, el, wr in (('L', SH_L, EL_L, WR_L), ('R', SH_R, EL_R, WR_R)):
-        fig.bone(f'upperArm{side}', 'torso', F(sh))
-        fig.bone(f'forearm{side}', f'upperArm{side}', F(el))
-        fig.bone(f'hand{side}', f'forearm{side}', F(wr))
+    standing_bones(fig, (CX, -WAIST), (CX, -WAIST + 10), NECK, FACE, (('L', SH_L, EL_L, WR_L), ('R', SH_R, EL_R, WR_R)))
 
     fig.slot('legs', 'root', legs())
     fig.slot('skirt', 'hips', skirt())

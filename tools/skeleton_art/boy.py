@@ -224,16 +224,7 @@ def hand_open(wr, d):
 
 def build():
     fig = Figure('PraposalBoy', GRADIENTS)
-    F = S2F
-    fig.bone('root', None, (0, 0))
-    fig.bone('hips', 'root', (CX, 184))
-    fig.bone('torso', 'hips', (CX, 196))
-    fig.bone('head', 'torso', F(NECK))
-    fig.bone('face', 'head', F(FACE))
-    for side, sh, el, wr in (('L', SH_L, EL_L, WR_L), ('R', SH_R, EL_R, WR_R)):
-        fig.bone(f'upperArm{side}', 'torso', F(sh))
-        fig.bone(f'forearm{side}', f'upperArm{side}', F(el))
-        fig.bone(f'hand{side}', f'forearm{side}', F(wr))
+    standing_bones(fig, (CX, 184), (CX, 196), NECK, FACE, (('L', SH_L, EL_L, WR_L), ('R', SH_R, EL_R, WR_R)))
 
     fig.slot('legs', 'root', legs())
     fig.slot('skirt', 'hips', skirt())

@@ -167,6 +167,20 @@ class Figure:
                                color=color))
 
 
+def standing_bones(fig, hips, torso, neck, face, arms):
+    """The bones every standing figure shares: root, hips, torso, head and face, and for each
+    (side, shoulder, elbow, wrist) of `arms` an upper arm, a forearm and a hand (points in screen space)."""
+    fig.bone('root', None, (0, 0))
+    fig.bone('hips', 'root', hips)
+    fig.bone('torso', 'hips', torso)
+    fig.bone('head', 'torso', S2F(neck))
+    fig.bone('face', 'head', S2F(face))
+    for side, sh, el, wr in arms:
+        fig.bone(f'upperArm{side}', 'torso', S2F(sh))
+        fig.bone(f'forearm{side}', f'upperArm{side}', S2F(el))
+        fig.bone(f'hand{side}', f'forearm{side}', S2F(wr))
+
+
 def svg_doc(w, h, body, defs='', viewbox=None):
     vb = viewbox or f'0 0 {w} {h}'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}">\n'
