@@ -8,6 +8,12 @@
 
 namespace ceremonytest {
 
+// The frame shapes a ceremony's room must fill: 3:4, two tall phones, a wide tablet and a square one.
+struct FrameShape {
+    int w, h;
+};
+inline constexpr FrameShape kEveryFrameShape[] = {{768, 1024}, {1080, 1920}, {1080, 2340}, {1200, 1280}, {1280, 1280}};
+
 template <class Scene>
 struct Ceremony : scenetest::SceneRun<Scene> {
     using Run = scenetest::SceneRun<Scene>;

@@ -44,10 +44,7 @@ TEST(ProposalView, TheFiguresKeepScaleOneOnTallScreensAndShrinkOnShortOnes) {
 // frames: the picture drawn for that shape covers the frame by itself (a continuation of its edge columns
 // would not count in its box).
 TEST(ProposalView, TheRoomFillsEveryFrameShape) {
-    struct Case {
-        int w, h;
-    };
-    for (const Case& c : {Case{768, 1024}, Case{1080, 1920}, Case{1080, 2340}, Case{1200, 1280}, Case{1280, 1280}}) {
+    for (const ceremonytest::FrameShape& c : ceremonytest::kEveryFrameShape) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Proposal p(1, c.w, c.h);
         eng::Vec2 bottomLeft = p.view->convertToNodeSpace({0, 0});

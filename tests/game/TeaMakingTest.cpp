@@ -360,10 +360,7 @@ TEST(TeaMaking, TheLevelButtonPressedDuringTheWaitBeforeTheProposalOpensTheMapIn
 // the tallest phone and out into a wide frame's side bands; the tray that slides in at the end waits
 // beyond the frame, so no band shows it before it comes.
 TEST(TeaMaking, TheKitchenFillsEveryFrameShapeAndTheTrayWaitsBeyondIt) {
-    struct Case {
-        int w, h;
-    };
-    for (const Case& c : {Case{768, 1024}, Case{1080, 1920}, Case{1080, 2340}, Case{1200, 1280}, Case{1280, 1280}}) {
+    for (const ceremonytest::FrameShape& c : ceremonytest::kEveryFrameShape) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Tea t(1, c.w, c.h);
         // The frame's corners in the layer's space.
