@@ -48,7 +48,8 @@ int DragToPlace::itemAt(eng::Vec2 p, const std::vector<int>& order, bool mustBeI
     for (int i : order) {
         if (!valid(i)) continue;
         const Item& it = items_[i];
-        if (!it.held || !inside(it.resting, p)) continue;
+        const bool carries = it.held || it.carriedItself;
+        if (!carries || !inside(it.resting, p)) continue;
         if (it.pickMark && !armed(it.resting, *it.pickMark)) continue;
         if (mustBeIdle && !idle(i)) continue;
         return i;

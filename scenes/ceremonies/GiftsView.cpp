@@ -1,7 +1,9 @@
 #include "scenes/ceremonies/GiftsView.h"
 
 #include <cstdio>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/CommonClass.h"
@@ -188,12 +190,9 @@ void GiftsView::bringInPage(size_t page) {
 bool GiftsView::onTouchBegan(const eng::Touch& t) {
     toLayer(t);
     if (activeItem != kNoGift) return true;
-    for (int k = 0; k < giftCount(); ++k) {
-        if (game::inside(giftItems[k], touchPoint) && drag_.idle(k)) {
-            pick(k);
-            break;
-        }
-    }
+    std::vector<int> order(giftCount());
+    std::iota(order.begin(), order.end(), 0);
+    if (int k = drag_.itemAt(touchPoint, order); k != game::DragToPlace::kNone) pick(k);
     return true;
 }
 
