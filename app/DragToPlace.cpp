@@ -121,26 +121,36 @@ int DragToPlace::release(float seconds, float lockSeconds, std::function<void()>
 void DragToPlace::flyHome(int i, float seconds, float lockSeconds, std::function<void()> landed,
                           const eng::Vec2* from) {
     if (!valid(i)) return;
-    if (i == active_) active_ = kNone;
+    if (lockSeconds > 0 && owner_) owner_->touchStop(lockSeconds);
     const Item& it = items_[i];
     eng::Sprite* flying = it.held;
-    if (lockSeconds > 0 && owner_) owner_->touchStop(lockSeconds);
-    eng::Sprite* toShow = it.hidesWhileHeld && !it.carriedItself ? it.resting : nullptr;
-    auto land = [toShow, landed = std::move(landed)] {
-        if (toShow) toShow->setVisible(true);
-        if (landed) landed();
-    };
     if (!flying) {
-        land();
+        homeFlight(i, seconds, std::move(landed));  // nothing flies: it lands at once
         return;
     }
     if (from) flying->setPosition(*from);
     // A carried item may still be in its press bounce; it finishes on the way.
     if (!it.carriedItself) flying->stopAllActions();
+    flying->runAction(homeFlight(i, seconds, std::move(landed)));
+}
+
+eng::ActionPtr DragToPlace::homeFlight(int i, float seconds, std::function<void()> landed) {
+    if (!valid(i)) return eng::DelayTime::create(0);
+    if (i == active_) active_ = kNone;
+    const Item& it = items_[i];
+    eng::Sprite* toShow = it.hidesWhileHeld && !it.carriedItself ? it.resting : nullptr;
+    auto land = [toShow, landed = std::move(landed)] {
+        if (toShow) toShow->setVisible(true);
+        if (landed) landed();
+    };
+    if (!it.held) {
+        land();
+        return eng::DelayTime::create(0);
+    }
     const bool parks = !it.carriedItself && it.landing == Landing::Park;
-    flying->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, it.home),
-                                            parks ? eng::Place::create(kParkPosition) : eng::Place::create(it.home),
-                                            eng::CallFunc::create(std::move(land))));
+    return eng::Sequence::create(eng::MoveTo::create(seconds, it.home),
+                                 parks ? eng::Place::create(kParkPosition) : eng::Place::create(it.home),
+                                 eng::CallFunc::create(std::move(land)));
 }
 
 void DragToPlace::recordHomes() {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -118,6 +119,10 @@ public:
     // The same flight for an item that is not (or no longer) the active one.
     void flyHome(int i, float seconds, float lockSeconds = 0, std::function<void()> landed = {},
                  const eng::Vec2* from = nullptr);
+    // The same flight as an action for the held sprite, for a scene that chains it after its own work
+    // on that sprite (a tool that pours or knocks, then goes home): run it on item(i).held. An item with
+    // nothing to carry lands at once and gets an empty action.
+    eng::ActionPtr homeFlight(int i, float seconds, std::function<void()> landed = {});
 
     // Every item's home becomes where its resting sprite stands now (after a panel slid in).
     void recordHomes();

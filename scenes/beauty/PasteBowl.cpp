@@ -292,9 +292,7 @@ void PasteBowl::startPour(int tool) {
             eng::AudioEngine::get().stopEffect(pourSound);
             finishPour(tool);
         }),
-        eng::MoveTo::create(kToolReturnSeconds, tools.home(tool)), eng::CallFunc::create([this, tool] {
-            tools.park(tool);
-            bowlTool(tool)->setVisible(true);
+        tools.drag().homeFlight(tool, kToolReturnSeconds, [this, tool] {
             bowlTool(tool + 1)->setOpacity(game::kArmed);
             HintShow(tool + 1);
         })));
@@ -330,14 +328,13 @@ void PasteBowl::pasteDone() {
     appriciation();
     particleSound();
     mixer->setVisible(false);
+    // The spoon comes out of the paste where the stirring left it and flies home.
     eng::Sprite* spoon = heldTool(3);
     spoon->setPosition(mixer->position());
     spoon->setVisible(true);
     spoon->runAction(eng::Sequence::create(
-        eng::MoveTo::create(kToolReturnSeconds, tools.home(3)), eng::CallFunc::create([this] {
+        tools.drag().homeFlight(3, kToolReturnSeconds, [this] {
             tools.dim(3);
-            bowlTool(3)->setVisible(true);
-            tools.park(3);
             completionCelebration({});
         }),
         eng::DelayTime::create(kDoneToHostSeconds), eng::CallFunc::create([this] {

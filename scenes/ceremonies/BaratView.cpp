@@ -167,7 +167,8 @@ void BaratView::addTools() {
         panelTools[tool] = createSprite(this, kTools[tool].file, kTools[tool].at);
         if (tool == kScissors) {
             heldScissors = createSprite(this, "BaratTool41.png", game::kParkPosition);
-            scissorsItem_ = drag_.add({panelTools[tool], heldScissors, {0, 0}, kTools[tool].at});
+            scissorsItem_ = drag_.add({.resting = panelTools[tool], .held = heldScissors, .home = kTools[tool].at,
+                                       .hidesWhileHeld = true});
         }
         for (const SwingItem& s : kSwingItems) {
             if (s.tool != tool) continue;
@@ -223,8 +224,7 @@ void BaratView::onTouchEnded(const eng::Touch& t) {
     game::parkHint(hintHand);
     activeTool = kNoTool;
     // Not cut yet: the scissors go home and stay available.
-    eng::Sprite* panel = panelTools[kScissors];
-    drag_.release(kScissorsHome, 0, [panel] { panel->setVisible(true); });
+    drag_.release(kScissorsHome);
 }
 
 // ---------------------------------------------------------------- the tools
@@ -265,7 +265,6 @@ void BaratView::swing(int tool) {
 void BaratView::pickScissors() {
     if (!drag_.pick(scissorsItem_, touchPoint)) return;
     tapSound();
-    panelTools[kScissors]->setVisible(false);
     activeTool = kScissors;
     game::showHint(hintHand, game::HintGesture::tap(kCutPoint));
 }
@@ -278,13 +277,11 @@ void BaratView::cutRibbon() {
     touchStop(kCutLockSeconds);
 
     eng::Sprite* scissors = heldScissors;
-    eng::Sprite* panel = panelTools[kScissors];
     heldScissors->runAction(Sequence::create(
         Animate::create(Animation::createWithFiles(kSnipFrames, kSnipFrameSeconds, kSnipLoops)),
-        CallFunc::create([this, scissors, panel] {
-            drag_.release(kScissorsHome, 0, [this, scissors, panel] {
+        CallFunc::create([this, scissors] {
+            drag_.release(kScissorsHome, 0, [this, scissors] {
                 scissors->setOpacity(game::kDone);
-                panel->setVisible(true);
                 stopActionByTag(kToolDoneTag);
                 ToolDone();
             });

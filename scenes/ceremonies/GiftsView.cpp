@@ -167,7 +167,6 @@ void GiftsView::addGifts() {
         eng::Sprite* gift = createSprite(this, numbered(level_.giftFile, k + 1), stripPlace(k));
         gift->setAnchorPoint({0.5f, 0});
         gift->setPositionX(gift->position().x + waitingOffset());
-        giftItems.push_back(gift);
         drag_.add({.resting = gift, .carriedItself = true});
     }
     bringInPage(0);
@@ -182,7 +181,7 @@ eng::Vec2 GiftsView::stripPlace(int k) const {
 
 void GiftsView::bringInPage(size_t page) {
     const float delay = page == 0 ? kFirstPageDelay : 0;
-    for (int number : level_.pages[page]) game::slideBy(giftItems[number - 1], -waitingOffset(), kPageSlideSeconds, delay);
+    for (int number : level_.pages[page]) game::slideBy(gift(number - 1), -waitingOffset(), kPageSlideSeconds, delay);
 }
 
 // ------------------------------------------------------------------------------------------------ touches
@@ -200,7 +199,7 @@ void GiftsView::pick(int k) {
     if (!drag_.pick(k, touchPoint)) return;
     activeItem = k;
     tapSound();
-    SimpleEffect(giftItems[k]);
+    SimpleEffect(gift(k));
     giftSlots[k]->setOpacity(kFaintTarget);
 }
 
@@ -209,15 +208,15 @@ void GiftsView::onTouchMoved(const eng::Touch& t) {
     if (activeItem == kNoGift) return;
     const int k = activeItem;
     drag_.follow(touchPoint);
-    if (giftItems[k]->opacity() == kInStrip && drag_.over(game::DropTarget::inArea(giftSlots[k]->boundingBox())))
+    if (gift(k)->opacity() == kInStrip && drag_.over(game::DropTarget::inArea(giftSlots[k]->boundingBox())))
         place(k);
 }
 
 void GiftsView::place(int k) {
     activeItem = kNoGift;
-    giftItems[k]->stopAllActions();  // the press bounce, if the finger was quick
+    gift(k)->stopAllActions();  // the press bounce, if the finger was quick
     drag_.drop();
-    giftItems[k]->setOpacity(kPlaced);
+    gift(k)->setOpacity(kPlaced);
     giftSlots[k]->setOpacity(kFilled);
     stepBurst(giftSlots[k]->position());
     checkPages();
@@ -271,12 +270,12 @@ game::PlayScript placeEveryGift() {
             // The gift is in the strip and at rest (its page has slid in, nothing else moves it).
             s.waitUntil([k] {
                 GiftsView* g = runningGifts();
-                return g && g->giftItems[k]->numberOfRunningActions() == 0 &&
-                       g->giftItems[k]->position() == g->stripPlace(k);
+                return g && g->gift(k)->numberOfRunningActions() == 0 &&
+                       g->gift(k)->position() == g->stripPlace(k);
             }, 5);
             s.wait(0.2);
             // Its place once its page is in; it stands on its lower edge.
-            const eng::Vec2 from = v->stripPlace(k) + eng::Vec2{0, v->giftItems[k]->contentSize().height / 2};
+            const eng::Vec2 from = v->stripPlace(k) + eng::Vec2{0, v->gift(k)->contentSize().height / 2};
             const eng::Vec2 to = v->giftSlots[k]->position();
             s.drag({from, from + eng::Vec2{0, 60}, (from + to) * 0.5f, to, to}, 0.9);
         }

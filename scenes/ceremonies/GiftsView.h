@@ -66,7 +66,9 @@ public:
     void onTouchEnded(const eng::Touch& t) override;
 
     const GiftLevel& level() const { return level_; }
-    int giftCount() const { return static_cast<int>(giftItems.size()); }
+    int giftCount() const { return drag_.size(); }
+    // Gift k in the strip (an item of the drag model, carried itself).
+    eng::Sprite* gift(int k) const { return drag_.item(k).resting; }
     // How far a gift waiting for its page stands to the right of its strip place: beyond the frame's
     // right edge, so nothing of it shows in a wide frame's band before its page comes in.
     float waitingOffset() const;
@@ -81,7 +83,6 @@ public:
     eng::Sprite* panel = nullptr;
     std::vector<eng::Sprite*> giftSlots;   // each gift's place on the table (opacity: progress)
     std::vector<eng::Sprite*> giftMarks;   // the faint outlines drawn on the table under the slots
-    std::vector<eng::Sprite*> giftItems;   // the gifts in the strip
     int activeItem = kNoGift;
 
 private:

@@ -317,14 +317,12 @@ void RingView::strike(int j) {
             playSound("hammerTap.mp3");
             stepBurst(dent->position());
         }),
-        RotateBy::create(kKnockSeconds, -kKnockAngle), MoveTo::create(kReturnSeconds, home(kHammer)),
-        Place::create(game::kParkPosition), CallFunc::create([this] {
+        RotateBy::create(kKnockSeconds, -kKnockAngle), drag_.homeFlight(kHammer, kReturnSeconds, [this] {
             if (++doneCount == kDentCount) {
                 doneCount = 0;
                 script_.disarm(kHammer);
                 script_.arm(kTools[kHammer].next);
             }
-            drag_.item(kHammer).resting->setVisible(true);
             touchListener->setEnabled(true);
         })));
 }

@@ -23,7 +23,7 @@ struct Table : ceremonytest::Ceremony<View> {
     static int code() { return std::is_same_v<View, SagunView> ? 2 : 7; }
 
     GiftsView* v() { return this->view; }
-    eng::Sprite* gift(int k) { return v()->giftItems[k]; }
+    eng::Sprite* gift(int k) { return v()->gift(k); }
     eng::Sprite* slot(int k) { return v()->giftSlots[k]; }
     eng::Vec2 grip(int k) { return middle(gift(k)); }
     static eng::Vec2 middle(eng::Sprite* s) { return {s->boundingBox().midX(), s->boundingBox().midY()}; }

@@ -146,3 +146,31 @@ TEST(ToolPanel, IdleOnlyPicksLookAtThePanelSpriteAloneAndTheSlotsAreTheDragModel
     EXPECT_EQ(p.tools.drag().active(), 1);
     EXPECT_TRUE(p.tools.drag().over(game::DropTarget::inArea({350, 450, 100, 100})));
 }
+
+TEST(ToolPanel, AToolThatWorksInPlaceGoesHomeByTheSameFlightChainedAfterItsWork) {
+    Panel p;
+    eng::Sprite* onPanel = p.tools.panelSprite(1);
+    eng::Sprite* held = p.tools.heldSprite(1);
+    p.tools.take(1, {400, 500});
+    p.tools.park(1);  // put down where it works: no longer the active tool, its panel place still empty
+    held->setPosition({400, 500});
+
+    int landed = 0;
+    held->runAction(eng::Sequence::create(eng::RotateBy::create(0.5, 20), eng::RotateBy::create(0.5, -20),
+                                          p.tools.drag().homeFlight(1, 0.5f, [&] { ++landed; })));
+    p.g.seconds(0.9);
+    EXPECT_EQ(held->position(), (eng::Vec2{400, 500})) << "the flight waits for the work before it";
+    p.g.seconds(0.35);
+    EXPECT_LT(held->position().y, 500);
+    EXPECT_GT(held->position().y, 100);
+    EXPECT_FALSE(onPanel->isVisible());
+    p.g.seconds(0.3);
+    EXPECT_EQ(held->position(), game::kParkPosition);
+    EXPECT_TRUE(onPanel->isVisible()) << "the panel tool shows again when the copy lands";
+    EXPECT_EQ(landed, 1);
+
+    int decorationLanded = 0;
+    auto none = p.tools.drag().homeFlight(3, 0.5f, [&] { ++decorationLanded; });
+    EXPECT_EQ(decorationLanded, 1) << "a slot with nothing to carry lands at once";
+    EXPECT_TRUE(none);
+}
