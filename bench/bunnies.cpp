@@ -1,8 +1,12 @@
-// bunnies [--headless] N: N moving 32 x 32 textured sprites bouncing in 768 x 1024. After 30 warm-up
-// frames it times 300 frames and prints one line "bunnies N=<n> fps=<f> ms/frame=<m>".
+// bunnies [--headless] [--px P] N: N moving textured sprites, P x P pixels (32 by default: a 32 x 32
+// picture drawn at scale P / 32), bouncing in 768 x 1024. After 30 warm-up frames it times 300 presented
+// frames (each swapped, none waited on: the CPU overlaps the rasterizer as in the game) and prints one
+// line "bunnies N=<n> px=<p> fps=<f> ms/frame=<m> lit=<k>", where k counts the lit pixels of the last
+// frame's centre 64 x 64, read back after the clock stopped, to show that the frames were drawn.
 // The same load for LOVE is in love-bunnies/main.lua.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,12 +45,13 @@ struct Bunny {
 
 class BunnyScene : public Scene {
 public:
-    explicit BunnyScene(int n) {
+    BunnyScene(int n, float scale) {
         auto tex = Texture::fromImage(bunnyPicture());
         Random rng(7);
         for (int i = 0; i < n; ++i) {
             auto* s = addChild(Sprite::createWithTexture(tex));
             s->setPosition(rng.range(16, 752), rng.range(16, 1008));
+            s->setScale(scale);
             bunnies_.push_back({s, rng.range(-240, 240), rng.range(-240, 240)});
         }
         scheduleUpdate();
@@ -65,24 +70,37 @@ private:
 
 class BunnyApp : public Application {
 public:
-    explicit BunnyApp(int n) : n_(n) {}
+    BunnyApp(int n, float scale) : n_(n), scale_(scale) {}
     bool applicationDidFinishLaunching() override {
         Director::instance().setDesignResolution({768, 1024});
-        Director::instance().runWithScene(std::make_unique<BunnyScene>(n_));
+        Director::instance().runWithScene(std::make_unique<BunnyScene>(n_, scale_));
         return true;
     }
 private:
     int n_;
+    float scale_;
 };
+
+// Lit pixels (any colour channel above 32) in the centre 64 x 64 of what was just drawn.
+int litPixelsAtCentre() {
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    std::vector<uint8_t> px(64 * 64 * 4);
+    glReadPixels(vp[0] + vp[2] / 2 - 32, vp[1] + vp[3] / 2 - 32, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    int lit = 0;
+    for (size_t i = 0; i < px.size(); i += 4) lit += px[i] > 32 || px[i + 1] > 32 || px[i + 2] > 32;
+    return lit;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
-    int n = 10000;
+    int n = 10000, px = 32;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless") headless = true;
+        else if (a == "--px" && i + 1 < argc) px = std::max(1, std::atoi(argv[++i]));
         else n = std::atoi(a.c_str());
     }
     Application::RunOptions opts;
@@ -93,15 +111,15 @@ int main(int argc, char** argv) {
     int frame = 0;
     std::chrono::steady_clock::time_point start;
     opts.afterFrame = [&](double) {
-        glFinish();  // count the GPU's work in the frame, as a presented frame would
         ++frame;
         if (frame == kWarmup) start = std::chrono::steady_clock::now();
         if (frame == kWarmup + kTimed) {
             double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("bunnies N=%d fps=%.1f ms/frame=%.3f\n", n, kTimed / s, 1000 * s / kTimed);
+            std::printf("bunnies N=%d px=%d fps=%.1f ms/frame=%.3f lit=%d\n", n, px, kTimed / s, 1000 * s / kTimed,
+                        litPixelsAtCentre());
             Director::instance().end();
         }
     };
-    BunnyApp app(n);
+    BunnyApp app(n, px / 32.0f);
     return app.run(opts);
 }

@@ -35,6 +35,19 @@ void BM_ActionUpdate10kNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionUpdate10kNodes)->Unit(benchmark::kMillisecond);
 
+// Building a layer of n children (a particle field, the bunnies): linear in n, not quadratic.
+void BM_AddChildren(benchmark::State& state) {
+    Harness h({768, 1024, false, true});
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Node root;
+        for (int i = 0; i < n; ++i) root.addChild(Node::create());
+        benchmark::DoNotOptimize(root.children().size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_AddChildren)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 void BM_SubmitSprites(benchmark::State& state, bool gpu) {
     Harness h({768, 1024, gpu, true});
     auto scene = Scene::create();

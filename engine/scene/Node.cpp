@@ -49,17 +49,24 @@ Node* Node::addChildNode(std::unique_ptr<Node> child, int z, bool zGiven) {
     c->removed_ = false;
     c->arrival_ = nextArrival();
     owned_.push_back(std::move(child));
-    sortChild(c);
+    insertInDrawOrder(c);
     if (running_) c->onEnter();
     return c;
 }
 
 void Node::sortChild(Node* c) {
     std::erase(childOrder_, c);
-    auto it = std::upper_bound(childOrder_.begin(), childOrder_.end(), c, [](Node* a, Node* b) {
-        return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-    });
-    childOrder_.insert(it, c);
+    insertInDrawOrder(c);
+}
+
+void Node::insertInDrawOrder(Node* c) {
+    auto before = [](Node* a, Node* b) { return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_; };
+    // Most children arrive last at their z: appending keeps adding n children O(n), not O(n^2).
+    if (childOrder_.empty() || !before(c, childOrder_.back())) {
+        childOrder_.push_back(c);
+        return;
+    }
+    childOrder_.insert(std::upper_bound(childOrder_.begin(), childOrder_.end(), c, before), c);
 }
 
 void Node::setLocalZOrder(int z) {

@@ -176,6 +176,7 @@ protected:
 private:
     void stepSelf(float dt);
     void sortChild(Node* c);
+    void insertInDrawOrder(Node* c);  // c is not in childOrder_ yet
     void sweepActions();
     std::unique_ptr<Node> takeChild(Node* child);
 
