@@ -233,6 +233,12 @@ void ChoiceStrip::chosen() {
     }
 }
 
+void ChoiceStrip::chosenIn(int number) {
+    if (indexOf(number) < 0) return;
+    current_ = number;
+    chosen();
+}
+
 void ChoiceStrip::test() {
     if (completed_ || usedCount() < static_cast<int>(used_.size())) return;
     markCompleted();

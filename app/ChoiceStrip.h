@@ -120,6 +120,9 @@ public:
 
     // The scene has applied item `item` of the current category: count it, burst, praise and test.
     void chosen();
+    // The same for a category that is its own button (a tool that cycles its element on each tap): it
+    // becomes current and its choice counts.
+    void chosenIn(int number);
 
     int current() const { return current_; }
     bool used(int number) const;

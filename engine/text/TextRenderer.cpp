@@ -182,12 +182,15 @@ FontSet fontsAt(const std::string& name, int pixelSize, int outline, std::u32str
 struct Frame {
     int boxWidth = 0, boxHeight = 0;  // 0 = fit the text
     Margins margins;
-    int wrapWidth() const { return boxWidth > 0 ? std::max(1, boxWidth - margins.left - margins.right) : 0; }
+    bool wraps = true;                // false: the text keeps its own lines whatever the box's width
+    int innerWidth() const { return std::max(1, boxWidth - margins.left - margins.right); }
+    int wrapWidth() const { return boxWidth > 0 && wraps ? innerWidth() : 0; }
     int innerHeight() const { return boxHeight - margins.top - margins.bottom; }
 };
 
 bool fitsFrame(const TextLines& lines, const Frame& frame, bool allowBrokenWords) {
     bool heightFits = frame.boxHeight <= 0 || lines.height <= frame.innerHeight();
+    if (!frame.wraps) return heightFits && (frame.boxWidth <= 0 || lines.width <= frame.innerWidth());
     bool widthFits = frame.boxWidth <= 0 || allowBrokenWords || !lines.brokeInsideWord;
     return heightFits && widthFits;
 }
@@ -323,10 +326,12 @@ RenderedText renderText(const TextLayoutRequest& request) {
     const std::u32string text = cleanText(request.utf8);
     const int outline = outlinePixels(style);
     const ShadowShape shadow = shadowShape(style);
-    const Frame frame{boxSide(request.box.width), boxSide(request.box.height), marginsFor(outline, shadow)};
+    const Frame frame{boxSide(request.box.width), boxSide(request.box.height), marginsFor(outline, shadow),
+                      request.overflow != Overflow::ShrinkKeepLines};
 
     int size = pixelSizeFor(style.fontSize);
-    if (request.overflow == Overflow::Shrink) size = shrinkToFit(text, style.fontFile, size, frame);
+    if (request.overflow == Overflow::Shrink || request.overflow == Overflow::ShrinkKeepLines)
+        size = shrinkToFit(text, style.fontFile, size, frame);
     FontSet fonts = fontsAt(style.fontFile, size, 0, text);
     if (!fonts.main) return result;
     result.fontSizeUsed = static_cast<float>(size);

@@ -31,7 +31,10 @@ enum class VAlign { Top, Center, Bottom };
 //   Clamp  only the whole lines that fit the box height are kept (at least the first)
 //   Shrink the font size is lowered until the text fits the box without breaking words (or, if that is
 //          impossible, until it fits the height), then clamped like Clamp
-enum class Overflow { None, Clamp, Shrink };
+//   ShrinkKeepLines  the text keeps its own lines (it is never wrapped): the font size is lowered until
+//          the widest line fits the box's width and all lines its height, then clamped like Clamp. For
+//          names and other lines that must stay whole on one line each, however long the entry
+enum class Overflow { None, Clamp, Shrink, ShrinkKeepLines };
 
 struct TextLayoutRequest {
     std::string utf8;

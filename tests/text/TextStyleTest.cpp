@@ -196,4 +196,56 @@ TEST_F(TextStyleTest, ShrinkAvoidsBreakingAWordWhenASmallerSizeKeepsItWhole) {
     EXPECT_LE(out.contentSize.width, 200.f);
 }
 
+// Names and other lines that must stay whole: the text keeps its own lines and shrinks until the widest
+// of them fits the box, where plain shrinking would rather break a name at its space.
+TEST_F(TextStyleTest, ShrinkKeepLinesShrinksTheWidestLineIntoTheBoxWithoutWrapping) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int lines;
+    };
+    const Case cases[] = {
+        {"long two-word name", "Muhammad Rahmani\nwith\nSana", 3},
+        {"fifteen capitals", "WWWWWWWWWWWWWWW", 1},
+        {"urdu name", "Ayesha\nwith\nØ¹Ø§Ø¦Ø´Û Ø¹Ø§Ø¦Ø´Û Ø¹Ø§Ø¦Ø´Û", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = request(c.text, 40);
+        r.box = {220, 200};
+        r.h = eng::HAlign::Center;
+        r.overflow = eng::Overflow::ShrinkKeepLines;
+        r.style.shadow = true;
+        auto out = eng::renderText(r);
+        EXPECT_EQ(out.lineCount, c.lines) << "a line was wrapped";
+        EXPECT_LT(out.fontSizeUsed, 40.f);
+        EXPECT_LE(out.contentSize.width, 220.f);
+        EXPECT_EQ(out.image.width, 220);
+        // The ink stays inside the picture with room at both sides: nothing is cut at the box's edge.
+        PixelBox ink = inkBox(out.image);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GT(ink.minX, 0);
+        EXPECT_LT(ink.maxX, 219);
+
+        // One pixel larger no longer fits the width, so the search did not give up early.
+        auto larger = r;
+        larger.style.fontSize = out.fontSizeUsed + 1;
+        larger.overflow = eng::Overflow::None;
+        larger.box = {};
+        EXPECT_GT(eng::renderText(larger).contentSize.width, 220.f);
+
+        // Plain shrinking keeps the size where it can wrap at a space instead.
+        if (c.text.find(' ') != std::string::npos) {
+            auto wrapping = r;
+            wrapping.overflow = eng::Overflow::Shrink;
+            EXPECT_GT(eng::renderText(wrapping).lineCount, c.lines);
+        }
+    }
+    // Lines that already fit keep their size.
+    auto shortName = request("Sana\nwith\nAdil", 40);
+    shortName.box = {220, 200};
+    shortName.overflow = eng::Overflow::ShrinkKeepLines;
+    EXPECT_EQ(eng::renderText(shortName).fontSizeUsed, 40.f);
+}
+
 }  // namespace
