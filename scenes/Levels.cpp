@@ -12,6 +12,7 @@
 #include "scenes/beauty/MakeUp.h"
 #include "scenes/beauty/MehndiSelection.h"
 #include "scenes/beauty/MehndiView.h"
+#include "scenes/dressup/CardView.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/dressup/DressUp2.h"
 #include "scenes/ceremonies/Angagement.h"
@@ -53,7 +54,9 @@ std::vector<LevelRow> rows() {
         {.code = 3, .sceneClass = "RingView", .createScene = &RingView::createScene,
          .setState = [] { isBoy = false; }, .mapEventName = "Engagement", .artFolders = {"RingView", "MainScreen"},
          .registerScripts = [] { registerRingViewScript(); registerAngagementScript(); }},
-        comingLevel(4, "CardView", "InvitaionCard"),
+        // The strip's panel is the makeup's; the card's own pictures are decoded as the card shows them.
+        {.code = 4, .sceneClass = "CardView", .createScene = &CardView::createScene, .mapEventName = "InvitaionCard",
+         .registerScripts = &registerCardViewScript},
         {.code = 5, .sceneClass = "HaldiView", .createScene = &HaldiView::createScene,
          .setState = [] { isBoy = false; }, .mapEventName = "BridalHaldi",
          .artFolders = {"HaldiView", "RingView", "MehndiView"}, .registerScripts = &registerHaldiViewScript},
