@@ -100,7 +100,7 @@ constexpr eng::Color4B kTextColour{255, 255, 255, 255}, kShadowColour{0, 0, 0, 2
 constexpr eng::Vec2 kShadowOffset{2, -2};
 // The wording hangs from the top of its box, so its lines never run down into the names below.
 const CardText kInvite{{384, 665}, 22, {370, 230}, eng::Overflow::Shrink, eng::VAlign::Top};
-const CardText kNames{{374, 580}, 30, {400, 124}, eng::Overflow::ShrinkKeepLines, eng::VAlign::Center};
+const CardText kNames{{374, 580}, 30, {400, 150}, eng::Overflow::ShrinkKeepLines, eng::VAlign::Center};
 const CardText kDate{{285, 430}, 25, {190, 130}, eng::Overflow::ShrinkKeepLines, eng::VAlign::Center};
 
 // ------------------------------------------------------------------ the strip

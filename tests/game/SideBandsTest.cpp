@@ -92,6 +92,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"ProposalView", -1, &ProposalView::createScene, 1.0, true, {}},
         {"SagunView", 2, nullptr, 3.0, true, {100, 400}},  // the gift strip's plain lower part, the table
         {"RingView", 3, nullptr, 3.0, true, {60, 140, 216}},  // its tray and the table above it
+        {"CardView", 4, nullptr, 3.0, true, {0}},  // the strip's plain panel under the cushions
         {"Angagement", -1, &Angagement::createScene, 1.0, true, {}},
         {"HaldiView", 5, nullptr, 3.0, true, {}},
         {"UpharView", 7, nullptr, 3.0, true, {100, 400}},

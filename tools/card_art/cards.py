@@ -112,11 +112,12 @@ def flourishes(shape, col):
               f'<circle cx="30" cy="30" r="2.5" fill="{RED}"/>')
     dots = ''.join(f'<circle cx="{f(270 + dx)}" cy="676" r="{3 if dx else 4.5}" fill="{col}" opacity="0.8"/>'
                    for dx in (-36, -18, 0, 18, 36))
-    if shape == 3:  # spandrels of the arch filled with a leaf each
-        spand = leaf(70, 92, 60, 35, EMERALD) + mirror_x(leaf(70, 92, 60, 35, EMERALD), W / 2)
-    else:
-        spand = ''
-    return four_corners(corner, W, H) + dots + spand
+    # a spray of roses in the upper corners of the paper (the arches' spandrels), never where text goes
+    spray = (leaf(52, 86, 34, 70, EMERALD) + leaf(64, 60, 34, -10, EMERALD) + leaf(44, 70, 26, 130, LEAF)
+             + rose(56, 66, 13) + rose(78, 54, 8, BLUSH, ROSE) + rose(46, 92, 7, BLUSH, ROSE))
+    if shape == 3:
+        spray += leaf(70, 112, 50, 35, EMERALD)
+    return four_corners(corner, W, H) + dots + spray + mirror_x(spray, W / 2)
 
 
 # ------------------------------------------------------------------ part 2: borders
@@ -240,7 +241,7 @@ def crown(k):
     cx, cy = CW / 2, CH / 2
     kinds = [
         lambda: crescent(cx, cy, 42) + star(cx + 24, cy - 14, 12),
-        lambda: cartouche() + bismillah(34),
+        lambda: cartouche() + bismillah(27),
         lambda: dome(),
         lambda: medallion(),
         lambda: arch_crest(),
