@@ -192,13 +192,16 @@ def tool(k):
 
 def carpet():
     """A round velvet cushion with a gold piping and four tassels, seen a little from the front."""
-    w, h = 210, 76
+    # 210 x 110: the top of the cushion reaches up under the tool standing on it (the tool's foot is 9 units
+    # below the cushion's top edge in the game).
+    w, h = 210, 110
+    top, cy = 26, 62
     defs = rad('velvet', [(0, '#C8243E'), (1, '#5A0B18')], 0.45, 0.3, 0.75)
-    body = (f'<ellipse cx="{w / 2}" cy="{h / 2 + 6}" rx="{w / 2 - 8}" ry="{h / 2 - 10}" fill="{OUTLINE}" opacity="0.35"/>'
-            f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w / 2 - 10}" ry="{h / 2 - 12}" fill="url(#velvet)" stroke="{OUTLINE}" '
+    body = (f'<ellipse cx="{w / 2}" cy="{cy + 8}" rx="{w / 2 - 8}" ry="{cy - top}" fill="{OUTLINE}" opacity="0.35"/>'
+            f'<ellipse cx="{w / 2}" cy="{cy}" rx="{w / 2 - 10}" ry="{cy - top}" fill="url(#velvet)" stroke="{OUTLINE}" '
             f'stroke-width="4"/>'
-            f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w / 2 - 22}" ry="{h / 2 - 20}" fill="none" stroke="url(#gold)" '
+            f'<ellipse cx="{w / 2}" cy="{cy}" rx="{w / 2 - 24}" ry="{cy - top - 10}" fill="none" stroke="url(#gold)" '
             f'stroke-width="3" stroke-dasharray="3 5"/>'
-            + ''.join(f'<path d="M{x} {y} l-5 14 h10 Z" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="1.5"/>'
-                      for x, y in ((22, 44), (w - 22, 44), (60, 62), (w - 60, 62))))
+            + ''.join(f'<path d="M{x} {y} l-6 18 h12 Z" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="1.5"/>'
+                      for x, y in ((18, 74), (w - 18, 74), (58, 94), (w - 58, 94))))
     return svg(w, h, body, defs, 'card tool cushion')
