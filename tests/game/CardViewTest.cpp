@@ -294,6 +294,31 @@ TEST(CardTexts, NamesInAnyScriptAndLongNamesStayInsideTheirBox) {
     }
 }
 
+TEST(CardTexts, EveryWordingHangsAboveTheNamesAndTheLongestNames) {
+    gametest::Game g(768, 1024, false);
+    editName[1] = "Muhammad Rahman";
+    editName[2] = "Abdul Wahid Ali";
+    g.start(4);
+    auto* card = dynamic_cast<CardView*>(g.layer());
+    ASSERT_NE(card, nullptr);
+    const eng::Label* names = card->namesLabel;
+    const float namesTop = names->position().y + 0.5f * names->textSize().height;
+    for (int n = 1; n <= CardView::kWordings; ++n) {
+        SCOPED_TRACE(n);
+        if (n > 1) {
+            card->SelectItem(card->toolButton(CardView::kWordingTool));
+            g.seconds(kBounce);
+        }
+        const eng::Label* invite = card->inviteLabel;
+        ASSERT_EQ(invite->string(), CardView::inviteText(n));
+        const eng::Size box = invite->dimensions();
+        EXPECT_LE(invite->textSize().width, box.width);
+        EXPECT_LE(invite->textSize().height, box.height);
+        const float wordingBottom = invite->position().y + 0.5f * box.height - invite->textSize().height;
+        EXPECT_GT(wordingBottom, namesTop) << "the wording runs into the names";
+    }
+}
+
 // ------------------------------------------------------------------ memory
 
 TEST(CardPictures, OnlyThePicturesTheCardShowsAreKept) {
