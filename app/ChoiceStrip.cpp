@@ -32,6 +32,41 @@ std::string itemPicture(const char* format, int category, int item) {
     return name;
 }
 
+StripLayout acrossFrame(StripLayout l) {
+    const float band = sideBand();
+    l.corner.x -= band;
+    l.view.width += 2 * band;
+    l.inner.width += 2 * band;
+    l.first.x += band;
+    return l;
+}
+
+BottomPanel addBottomPanel(eng::Node* parent, const char* file, float scaleX, float topAbove, eng::Vec2 frontAt) {
+    BottomPanel panel;
+    panel.back = createSprite(parent, file, {0, 0});
+    eng::Size p = panel.back->contentSize();
+    panel.back->setScale(scaleX, 1);
+    panel.back->setAnchorPoint({0.5f, 1});
+    panel.back->setPosition(384, p.height / 2 + topAbove - iDiffY);
+    panel.back->setTextureRect({0, 0, p.width, p.height + 2 * iDiffY});
+    panel.front = createSprite(parent, file, {frontAt.x, frontAt.y - iDiffY});
+    panel.front->setScale(scaleX, 1);
+    return panel;
+}
+
+eng::Button* addCloseButton(eng::Node* parent, eng::Vec2 at, eng::Size size, const ButtonStrip::Handler& onTapped) {
+    auto close = eng::Button::create("uiClose.png");
+    close->setTag(0);
+    close->setContentSize(size);
+    close->setZoomScale(0);
+    close->setSwallowTouches(false);
+    close->setPosition(at);
+    close->addTouchEventListener([onTapped](eng::Button* sender, eng::TouchEventType type) {
+        if (type == eng::TouchEventType::Ended && onTapped) onTapped(sender);
+    });
+    return parent->addChild(std::move(close));
+}
+
 // ------------------------------------------------------------------ ButtonStrip
 
 void ButtonStrip::build(eng::Node* parent, const StripLayout& l, const std::function<std::string(int)>& image,
@@ -261,7 +296,7 @@ void ChoiceScene::addHudAndShareButton(int hudZ, int shareZ) {
 
 void ChoiceScene::celebrate() {
     completionCelebration([this] { hud->ViewComplete(); });
-    shareButton->setScale(1);
+    if (shareButton) shareButton->setScale(1);
 }
 
 void ChoiceScene::dropForCompactScreen(float drop, float backgroundScale) {
@@ -270,7 +305,7 @@ void ChoiceScene::dropForCompactScreen(float drop, float backgroundScale) {
     for (eng::Node* n : {static_cast<eng::Node*>(hud->strip), static_cast<eng::Node*>(hud->nextButton),
                          static_cast<eng::Node*>(hud->levelButton)})
         n->setPositionY(n->position().y + drop);
-    shareButton->setPosition(hud->levelButton->position());
+    if (shareButton) shareButton->setPosition(hud->levelButton->position());
     // In the dropped layer the picture ends `drop` units lower on screen, short of the top when the
     // stretch does not make up for the drop: then it rises just enough to meet the top.
     float above = (1 - background->anchorPoint().y) * background->contentSize().height * backgroundScale;
@@ -280,7 +315,7 @@ void ChoiceScene::dropForCompactScreen(float drop, float backgroundScale) {
 
 bool ChoiceScene::shareIfTapped(const char* usageEvent, const std::vector<eng::Node*>& drawn,
                                 const std::function<void()>& arrange, const std::function<void()>& restore) {
-    if (!inside(shareButton, touchPoint) || !notBusy(shareButton)) return false;
+    if (!shareButton || !inside(shareButton, touchPoint) || !notBusy(shareButton)) return false;
     buttonSound();
     SimpleEffect(shareButton);
     CorvelHelper::logEvent(usageEvent);

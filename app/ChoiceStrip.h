@@ -36,6 +36,11 @@ struct StripLayout {
     eng::Vec2 anchor{0.5f, 0.5f};
 };
 
+// A horizontal strip laid out for the 3:4 screen (its view from x 0 to 768) that runs on to the frame's
+// edges on wide frames: the view and its container grow by a side band at each end and move left by one,
+// so the buttons keep their places on screen.
+StripLayout acrossFrame(StripLayout layout);
+
 // How a strip comes in when the scene opens: wait, jump to its far end (the bottom of a vertical strip,
 // the right end of a horizontal one), wait, slide by `slide`, wait, then scroll back to its start (top or
 // left) over `scrollSeconds`.
@@ -69,6 +74,20 @@ public:
     eng::ScrollView* view = nullptr;
     std::vector<eng::Button*> buttons;  // tag - 1
 };
+
+// The bottom panel of the levels whose category icons stand at the foot of the screen, on the bottom edge
+// (y − iDiffY): a back copy hung from its top edge at `topAbove` over the picture's half height, whose
+// picture runs 2 iDiffY further down so that it reaches the bottom of tall screens, and a front copy at
+// `frontAt`; both widened by `scaleX`.
+struct BottomPanel {
+    eng::Sprite* back = nullptr;
+    eng::Sprite* front = nullptr;
+};
+BottomPanel addBottomPanel(eng::Node* parent, const char* file, float scaleX, float topAbove, eng::Vec2 frontAt);
+
+// The close button of a strip that rises into view: "uiClose.png", tag 0, a hit box of `size`, not
+// swallowing touches, calling `onTapped` on touch-ended.
+eng::Button* addCloseButton(eng::Node* parent, eng::Vec2 at, eng::Size size, const ButtonStrip::Handler& onTapped);
 
 // One category of a choice level.
 struct ChoiceCategory {
@@ -149,7 +168,8 @@ private:
     bool completed_ = false;
 };
 
-// The base of the choice scenes that share a picture of their figure.
+// The base of the choice scenes; those that share a picture of their figure add the share button (the
+// others leave it null).
 class ChoiceScene : public GameLayer {
 public:
     CommonClass* hud = nullptr;

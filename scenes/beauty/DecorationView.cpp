@@ -78,14 +78,9 @@ void DecorationView::addBody() {
 }
 
 void DecorationView::addPanel() {
-    panelBack = createSprite(this, "HMPanel.png", {0, 0});
-    eng::Size p = panelBack->contentSize();
-    panelBack->setScale(kPanelScaleX, 1);
-    panelBack->setAnchorPoint({0.5f, 1});
-    panelBack->setPosition(384, p.height / 2 + kPanelTopAbove - iDiffY);
-    panelBack->setTextureRect({0, 0, p.width, p.height + 2 * iDiffY});
-    panelFront = createSprite(this, "HMPanel.png", {kPanelFrontAt.x, kPanelFrontAt.y - iDiffY});
-    panelFront->setScale(kPanelScaleX, 1);
+    game::BottomPanel panel = game::addBottomPanel(this, "HMPanel.png", kPanelScaleX, kPanelTopAbove, kPanelFrontAt);
+    panelBack = panel.back;
+    panelFront = panel.front;
     for (const MehndiOrnament& o : body_->ornaments)
         toolIcons[o.category] = createSprite(this, o.icon, {o.iconAt.x, o.iconAt.y - iDiffY});
 }
@@ -100,16 +95,8 @@ void DecorationView::addScroll() {
     for (eng::Button* b : itemStrip().buttons) b->setContentSize(kButtonSize);
     itemStrip().view->jumpToRight();
 
-    auto close = eng::Button::create("uiClose.png");
-    close->setTag(0);
-    close->setContentSize(kButtonSize);
-    close->setZoomScale(0);
-    close->setSwallowTouches(false);
-    close->setPosition(kCloseAt.x, kCloseAt.y - iDiffY);
-    close->addTouchEventListener([this](eng::Button* sender, eng::TouchEventType type) {
-        if (type == eng::TouchEventType::Ended) MainItemSelect(sender);
-    });
-    closeButton = addChild(std::move(close));
+    closeButton = game::addCloseButton(this, {kCloseAt.x, kCloseAt.y - iDiffY}, kButtonSize,
+                                       [this](eng::Button* b) { MainItemSelect(b); });
 }
 
 void DecorationView::ViewScale() {

@@ -118,14 +118,13 @@ const MehndiBody& mehndiBody() { return isHandMehndi ? handMehndi() : footMehndi
 
 game::StripLayout mehndiStrip(float height, eng::Vec2 corner) {
     constexpr float kScreenWidth = 768, kInnerWidths = 1.95f, kFirstButtonX = 90, kButtonStepX = 150;
-    const float band = sideBand();
-    return {.corner = {corner.x - band, corner.y},
-            .view = {kScreenWidth + 2 * band, height},
-            .inner = {kInnerWidths * kScreenWidth + 2 * band, height},
-            .direction = eng::ScrollView::Direction::Horizontal,
-            .bounce = false,
-            .first = {kFirstButtonX + band, height / 2},
-            .step = {kButtonStepX, 0}};
+    return game::acrossFrame({.corner = corner,
+                              .view = {kScreenWidth, height},
+                              .inner = {kInnerWidths * kScreenWidth, height},
+                              .direction = eng::ScrollView::Direction::Horizontal,
+                              .bounce = false,
+                              .first = {kFirstButtonX, height / 2},
+                              .step = {kButtonStepX, 0}});
 }
 
 std::string mehndiPicture(const char* format, int n) {
