@@ -12,6 +12,7 @@
 #include "scenes/beauty/MakeUp.h"
 #include "scenes/beauty/MehndiSelection.h"
 #include "scenes/beauty/MehndiView.h"
+#include "scenes/dressup/BedRoom.h"
 #include "scenes/dressup/CardView.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/dressup/DressUp2.h"
@@ -86,7 +87,8 @@ std::vector<LevelRow> rows() {
         comingLevel(16, "MarriageCertificate", "Nikah"),
         {.code = 17, .sceneClass = "Vidai", .createScene = &Vidai::createScene, .mapEventName = "Vidai",
          .ownMusic = true, .artFolders = {"MarriageCertificate"}, .registerScripts = &registerVidaiScript},
-        comingLevel(18, "BedRoom", "RoomDecoration"),
+        {.code = 18, .sceneClass = "BedRoom", .createScene = &BedRoom::createScene, .mapEventName = "RoomDecoration",
+         .artFolders = {"BedRoom"}, .registerScripts = &registerBedRoomScript},
         comingLevel(19, "FirstNight", "WeddingNight"),
         comingLevel(20, "Cooking", "ChickenMaking"),
         {.code = 50, .sceneClass = "NamePopup", .createScene = &NamePopup::createScene,
