@@ -21,6 +21,7 @@ std::unique_ptr<Button> Button::create(const std::string& normal, const std::str
 }
 
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+    normalFile_ = normal;
     normal_ = TextureCache::instance().get(normal);
     pressed_ = optionalPicture(pressed);
     disabled_ = optionalPicture(disabled);

@@ -27,6 +27,8 @@ public:
     const char* className() const override { return "Button"; }
 
     void loadTextures(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "");
+    // The bare name of the normal picture, as last loaded.
+    const std::string& normalFile() const { return normalFile_; }
 
     // While pressed the button grows by (1 + zoom) times the scale it had when pressed; 0 turns it off.
     void setZoomScale(float zoom) { zoom_ = zoom; }
@@ -60,6 +62,7 @@ private:
     const Texture* pictureToDraw() const;
 
     std::shared_ptr<Texture> normal_, pressed_, disabled_;
+    std::string normalFile_;
     bool customSize_ = false;
     float zoom_ = 0;
     int touchId_ = -1;

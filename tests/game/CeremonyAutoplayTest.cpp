@@ -19,6 +19,7 @@ TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
         {7, {"UpharView", "Loading", "LevelScreen"}},
         {15, {"BaratView", "Loading", "LevelScreen"}},
         {17, {"Vidai", "Loading", "LevelScreen"}},
+        {18, {"BedRoom", "Loading", "LevelScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -106,6 +106,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"DressUp", 14, nullptr, 3.0, true, {}},
         {"BaratView", 15, nullptr, 3.0, true, {445}},  // the ribbon across the gate
         {"Vidai", 17, nullptr, 10.0, true, {}},
+        {"BedRoom", 18, nullptr, 3.0, true, {40}},  // the bottom panel's plain lower part
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -121,12 +121,14 @@ def back_cloth(n):
 
 
 def fabric_swatch(n):
-    """What a thumbnail of the sheets and canopy shows: a pillow under a swag of the set."""
+    """What a thumbnail of the sheets and canopy shows: the left drape, the swags and a pillow before the
+    back cloth."""
     c = FABRICS[n - 1]
     pre = f't{n}'
-    content = (f'<rect x="100" y="500" width="560" height="460" fill="{c["dark"]}"/>' +
-               pillow(BED_X, 560, 170, 70, f'url(#{pre}Main)', c['trim'], 4) + valance(c, pre))
-    return content, fabric_defs(c, pre)
+    back = back_cloth(n)
+    content = (back.content + side_drape(c, pre) + valance(c, pre) +
+               pillow(BED_X - 84, 574, 152, 60, f'url(#{pre}Main)', c['trim'], 4))
+    return content, fabric_defs(c, pre) + back.defs
 
 
 # ---------------------------------------------------------------------------------------------- 3: flower strings
