@@ -88,7 +88,7 @@ class TreeTest(unittest.TestCase):
     def test_nothing_in_the_tree_that_no_source_makes(self):
         made = {(folder, built) for folder, _, built in sources()}
         sizes = {(folder, built): declared_size(os.path.join(ASSETS, folder, src))
-                 for folder, src, built in sources() if src.endswith(".jpg.svg")}
+                 for folder, src, built in sources() if re.search(r"\.(png|jpg)\.svg$", src)}
         made |= {(shape, built) for (folder, built), size in sizes.items() for shape in SHAPE_FOLDERS
                  if size in (TALL_BACKDROP, WIDE_BACKDROP)}
         made |= {("Wide", built) for (folder, built), size in sizes.items() if size == WIDE_BACKDROP}

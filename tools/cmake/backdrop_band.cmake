@@ -1,5 +1,5 @@
 # Writes the part of a full-screen backdrop that one screen shape sees, as an SVG of the picture's size.
-#   cmake -DSRC=<X.jpg.svg> -DOUT=<band.svg> -DLEFT=<x> -DWIDTH=<w> -DTOP=<y> -DHEIGHT=<h> -P backdrop_band.cmake
+#   cmake -DSRC=<X.jpg.svg or X.png.svg> -DOUT=<band.svg> -DLEFT=<x> -DWIDTH=<w> -DTOP=<y> -DHEIGHT=<h> -P backdrop_band.cmake
 #
 # A backdrop is drawn 1024 x 1664 with the viewBox "-128 -320 1024 1664": the 3:4 screen is x 0 to 768 and
 # y 0 to 1024, taller phones see up to 320 more above and below, frames wider than 3:4 up to 128 more at
