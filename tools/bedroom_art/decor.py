@@ -330,3 +330,19 @@ def lamps(n):
         content = vase_of_lilies(SIDE_X[0]) + vase_of_lilies(SIDE_X[1]) + petals_front + urli()
         title = 'flower vases and a bowl of floating candles'
     return Pic(LAMP_BOX, content, gold('lGold', 330, 110), title)
+
+
+def lamp_vignette(n):
+    """What a lamp thumbnail shows: the item's own lamp large at the middle, with what stands before it,
+    and the design rectangle to frame. The rangoli and the bowl read best as laid out in the room."""
+    petals = scatter(60 + n, 10, 300, 470, 100, 124, [RED, ROSE, '#F59A1B'], 6)
+    if n == 1:
+        return samai(BED_X) + petals + diya(BED_X - 58, 104, 1.1) + diya(BED_X + 50, 100, 1.1), (296, 86, 476, 336)
+    if n == 2:
+        return (hurricane(BED_X - 18, 130, 170) + hurricane(BED_X + 40, 118, 110) + petals +
+                tealight(BED_X - 60, 102) + tealight(BED_X + 70, 98), (300, 86, 470, 310))
+    if n == 3:
+        return (lantern(BED_X, 120, 1.5) + petals + tealight(BED_X - 56, 100) + tealight(BED_X + 56, 100),
+                (304, 86, 464, 290))
+    focus = {4: (184, 186, 584, 316), 5: (250, 208, 520, 298)}[n]
+    return lamps(n).content, focus

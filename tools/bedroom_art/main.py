@@ -26,8 +26,6 @@ def write(name, text):
 
 
 # What each thumbnail shows of its item (a design rectangle x0, y0, x1, y1).
-LAMP_FOCUS = {1: (0, 110, 250, 340), 2: (0, 110, 200, 320), 3: (0, 110, 210, 330), 4: (184, 186, 584, 316),
-              5: (250, 208, 520, 298)}
 STRING_FOCUS = (110, 560, 360, 880)
 FABRIC_FOCUS = (60, 500, 440, 900)
 WALL_FOCUS = (150, 600, 470, 920)
@@ -36,7 +34,8 @@ WALL_FOCUS = (150, 600, 470, 920)
 def thumbnails():
     for n in ITEMS:
         lamp = decor.lamps(n)
-        write(f'BRthumb1{n}.png.svg', badge(100, lamp.content, LAMP_FOCUS[n], lamp.defs, title=lamp.title, margin=10))
+        content, focus = decor.lamp_vignette(n)
+        write(f'BRthumb1{n}.png.svg', badge(100, content, focus, lamp.defs, title=lamp.title, margin=10))
         content, defs = decor.fabric_swatch(n)
         write(f'BRthumb2{n}.png.svg', badge(100, content, FABRIC_FOCUS, defs, title=decor.FABRICS[n - 1]['title'], margin=8))
         strings = decor.flower_strings(n)
@@ -46,7 +45,8 @@ def thumbnails():
 
 
 def tool_icons():
-    size = 140
+    # 124 so that the lowest icon (at y 132, 70 lower on short screens) stays whole on the screen.
+    size = 124
     lamp = decor.lamps(1)
     write('BRTool1.png.svg', badge(size, lamp.content, (338, 236, 432, 304), lamp.defs, disc=(IVORY, '#F3D37A'),
                                    title='lamps', margin=16))
