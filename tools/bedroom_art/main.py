@@ -27,8 +27,17 @@ def write(name, text):
 
 # What each thumbnail shows of its item (a design rectangle x0, y0, x1, y1).
 STRING_FOCUS = (110, 560, 360, 880)
-FABRIC_FOCUS = (60, 500, 440, 900)
+BED_FOCUS = (40, 250, 728, 940)      # the whole dressed bed (the category icon)
+DRESSED_FOCUS = (90, 380, 678, 930)  # the canopy, the drapes and the pillows (a fabric's thumbnail)
 WALL_FOCUS = (150, 600, 470, 920)
+
+
+def dressed_bed(n, headboard=True):
+    """The bed in the sheets and canopy of item n, layered as the room stacks them. A fabric's thumbnail
+    leaves out the headboard (the same red in every item) so that the back cloth shows the fabric."""
+    layers = ([decor.back_cloth(n)] + ([room.headboard()] if headboard else []) +
+              [room.bed(), room.petals_on_bed(), room.canopy_frame(), decor.drapes(n)])
+    return ''.join(pic.content for pic in layers), ''.join(pic.defs for pic in layers)
 
 
 def thumbnails():
@@ -36,8 +45,8 @@ def thumbnails():
         lamp = decor.lamps(n)
         content, focus = decor.lamp_vignette(n)
         write(f'BRthumb1{n}.png.svg', badge(100, content, focus, lamp.defs, title=lamp.title, margin=10))
-        content, defs = decor.fabric_swatch(n)
-        write(f'BRthumb2{n}.png.svg', badge(100, content, FABRIC_FOCUS, defs, title=decor.FABRICS[n - 1]['title'], margin=8))
+        content, defs = dressed_bed(n, headboard=False)
+        write(f'BRthumb2{n}.png.svg', badge(100, content, DRESSED_FOCUS, defs, title=decor.FABRICS[n - 1]['title'], margin=6))
         strings = decor.flower_strings(n)
         write(f'BRthumb3{n}.png.svg', badge(100, strings.content, STRING_FOCUS, strings.defs, title=strings.title, margin=8))
         content, defs = room.wall_swatch(n)
@@ -50,10 +59,8 @@ def tool_icons():
     lamp = decor.lamps(1)
     write('BRTool1.png.svg', badge(size, lamp.content, (338, 236, 432, 304), lamp.defs, disc=(IVORY, '#F3D37A'),
                                    title='lamps', margin=16))
-    layers = [decor.back_cloth(1), room.headboard(), room.bed(), room.petals_on_bed(), room.canopy_frame(), decor.drapes(1)]
-    write('BRTool2.png.svg', badge(size, ''.join(pic.content for pic in layers), (40, 250, 728, 940),
-                                   ''.join(pic.defs for pic in layers), disc=(IVORY, BLUSH), title='bed and canopy',
-                                   margin=14))
+    content, defs = dressed_bed(1)
+    write('BRTool2.png.svg', badge(size, content, BED_FOCUS, defs, disc=(IVORY, BLUSH), title='bed and canopy', margin=14))
     strings = decor.flower_strings(2)
     write('BRTool3.png.svg', badge(size, strings.content, (110, 420, 380, 890), strings.defs, disc=(IVORY, '#CDEBDD'),
                                    title='flower strings', margin=14))
