@@ -120,17 +120,6 @@ def back_cloth(n):
     return Pic(DRAPE_BOX, cloth + pleats + border + medallion, fabric_defs(c, pre), f'{c["title"]} canopy back')
 
 
-def fabric_swatch(n):
-    """What a thumbnail of the sheets and canopy shows: the left drape, the swags and a pillow before the
-    back cloth."""
-    c = FABRICS[n - 1]
-    pre = f't{n}'
-    back = back_cloth(n)
-    content = (back.content + side_drape(c, pre) + valance(c, pre) +
-               pillow(BED_X - 84, 574, 152, 60, f'url(#{pre}Main)', c['trim'], 4))
-    return content, fabric_defs(c, pre) + back.defs
-
-
 # ---------------------------------------------------------------------------------------------- 3: flower strings
 
 STRINGS = [
