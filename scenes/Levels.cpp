@@ -18,6 +18,7 @@
 #include "scenes/dressup/DressUp2.h"
 #include "scenes/ceremonies/Angagement.h"
 #include "scenes/ceremonies/BaratView.h"
+#include "scenes/ceremonies/FirstNight.h"
 #include "scenes/ceremonies/GiftsView.h"
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
@@ -89,7 +90,9 @@ std::vector<LevelRow> rows() {
          .ownMusic = true, .artFolders = {"MarriageCertificate"}, .registerScripts = &registerVidaiScript},
         {.code = 18, .sceneClass = "BedRoom", .createScene = &BedRoom::createScene, .mapEventName = "RoomDecoration",
          .artFolders = {"BedRoom"}, .registerScripts = &registerBedRoomScript},
-        comingLevel(19, "FirstNight", "WeddingNight"),
+        // The wedding night's tray is the mehndi scenes' bottom panel.
+        {.code = 19, .sceneClass = "FirstNight", .createScene = &FirstNight::createScene, .mapEventName = "WeddingNight",
+         .artFolders = {"FirstNight", "MehndiView"}, .registerScripts = &registerFirstNightScript},
         comingLevel(20, "Cooking", "ChickenMaking"),
         {.code = 50, .sceneClass = "NamePopup", .createScene = &NamePopup::createScene,
          .registerScripts = &registerNamePopupScript},
