@@ -110,7 +110,9 @@ constexpr double kClosingPause = 1.0;
 constexpr double kMessageFadeSeconds = 1.0;
 
 // The hints, in this layer's space: the tap objects' points, and the drags' starts on the tray (which
-// move down with the bottom edge) and their ends, where the finger carries each item to.
+// move down with the bottom edge) and their ends, where the finger carries each item to. The child and the
+// lantern stand at the right edge: their points lie far enough inside it (50, the least the hand reaches
+// past its fingertip) that the whole hand is seen, on the child's leg and on the lantern's tassel.
 struct HintPlace {
     eng::Vec2 from, to;
     bool slide;
@@ -120,8 +122,8 @@ struct HintPlace {
 constexpr HintPlace kHints[] = {
     {},
     {{73, 782}, {73, 782}, false, false, false},     // 1 the camera
-    {{739, 242}, {739, 242}, false, false, false},   // 2 the child
-    {{740, 780}, {740, 780}, false, false, true},    // 3 the lamp's pull cord
+    {{715, 250}, {715, 250}, false, false, false},   // 2 the child
+    {{716, 780}, {716, 780}, false, false, true},    // 3 the lantern's pull cord
     {{446, 191}, {319, 481}, true, true, false},     // 4 the gift onto the bride's lap
     {{446, 191}, {527, 757}, true, true, false},     // 5 the milk to the groom's lips
 };

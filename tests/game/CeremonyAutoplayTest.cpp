@@ -20,6 +20,7 @@ TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
         {15, {"BaratView", "Loading", "LevelScreen"}},
         {17, {"Vidai", "Loading", "LevelScreen"}},
         {18, {"BedRoom", "Loading", "LevelScreen"}},
+        {19, {"FirstNight", "Loading", "LevelScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

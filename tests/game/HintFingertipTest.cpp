@@ -25,6 +25,7 @@
 #include "scenes/beauty/PasteBowl.h"
 #include "scenes/ceremonies/Angagement.h"
 #include "scenes/ceremonies/BaratView.h"
+#include "scenes/ceremonies/FirstNight.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
 #include "scenes/ceremonies/Vidai.h"
@@ -206,6 +207,16 @@ Action pushCarTo(float carX) {
     };
 }
 
+// ---- wedding night
+FirstNight* night(Play& p) { return p.scene<FirstNight>(); }
+// A tap object has taken its tap: it is no longer armed and its action is on its way.
+Check tapTaken(int object) {
+    return [object](Play& p) { return night(p)->activeTool == object || (!night(p)->isArmed(object) && night(p)->armedObject() != object); };
+}
+Check itemPlaced(int i) {
+    return [i](Play& p) { return night(p)->placedItems[i]->isVisible(); };
+}
+
 // ---- spas
 template <class Spa>
 Action pasteDone() {
@@ -381,6 +392,13 @@ std::vector<HintCase> table() {
     rows.push_back({"vidai: first push", level(17), [](Play& p) { p.run->seconds(8.5); }, carPushed, 1.7});
     rows.push_back({"vidai: push at the rear end", {}, pushCarTo(-348), carPushed, 1.7});
     rows.push_back({"vidai: the last tap", {}, pushCarTo(-548), [](Play& p) { return vidai(p)->isComplete(); }, 0.3});
+    // Level 19: the camera, the child in the zoomed room, the gift and the milk dragged from the tray (the
+    // finger's path; each item rides 50 above it), the lantern's cord.
+    rows.push_back({"wedding night: camera", level(19), {}, tapTaken(FirstNight::kCamera), 1.5});
+    rows.push_back({"wedding night: child", {}, {}, tapTaken(FirstNight::kKid), 3.0});
+    rows.push_back({"wedding night: gift onto the lap", {}, {}, itemPlaced(1), 0.6});
+    rows.push_back({"wedding night: milk to the lips", {}, {}, itemPlaced(2), 3.1});
+    rows.push_back({"wedding night: the lantern's cord", {}, {}, [](Play& p) { return night(p)->darkOverlay->isVisible() || night(p)->activeTool == FirstNight::kLight; }, 0.2});
     return rows;
 }
 

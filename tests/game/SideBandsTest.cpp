@@ -107,6 +107,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"BaratView", 15, nullptr, 3.0, true, {445}},  // the ribbon across the gate
         {"Vidai", 17, nullptr, 10.0, true, {}},
         {"BedRoom", 18, nullptr, 3.0, true, {40}},  // the bottom panel's plain lower part
+        {"FirstNight", 19, nullptr, 3.0, true, {}},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -160,7 +160,7 @@ def camera():
 
 def lantern():
     # FNLight.png at (706, 912 + iDiffY), 130 x 300: a brass lantern on its chain from the ceiling, its pull
-    # cord hanging at the right with a tassel where the hint taps (picture (99, 282)).
+    # cord hanging under its right side with a tassel where the hint taps (picture (75, 282)).
     w, h = 130, 300
     b = ['<defs><radialGradient id="lampGlow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFE9A8" stop-opacity="0.8"/>'
          '<stop offset="1" stop-color="#FFE9A8" stop-opacity="0"/></radialGradient></defs>',
@@ -177,10 +177,10 @@ def lantern():
          '<rect x="28" y="194" width="64" height="12" rx="4" fill="url(#gGold)" ' + o3 + '/>',
          '<path d="M44,206 L60,232 L76,206 Z" fill="url(#gGold)" ' + o3 + '/>',
          # the pull cord with its tassel
-         '<path d="M88,200 C96,220 99,240 99,266" fill="none" stroke="#7A1020" stroke-width="3"/>',
-         '<circle cx="99" cy="268" r="7" fill="url(#gGold)" ' + o2 + '/>',
-         '<path d="M92,274 L106,274 L110,296 L88,296 Z" fill="#B3122E" ' + o2 + '/>',
-         '<path d="M94,278 L92,294 M99,278 L99,294 M104,278 L106,294" stroke="#F3D37A" stroke-width="1.5"/>']
+         '<path d="M82,204 C84,222 78,238 75,266" fill="none" stroke="#7A1020" stroke-width="3"/>',
+         '<circle cx="75" cy="268" r="7" fill="url(#gGold)" ' + o2 + '/>',
+         '<path d="M68,274 L82,274 L86,296 L64,296 Z" fill="#B3122E" ' + o2 + '/>',
+         '<path d="M70,278 L68,294 M75,278 L75,294 M80,278 L82,294" stroke="#F3D37A" stroke-width="1.5"/>']
     return doc(w, h, '\n'.join(b), 'the lantern with its pull cord')
 
 
