@@ -180,6 +180,7 @@ bool FirstNight::init() {
     for (int c = 1; c <= 4; ++c) SetItem[c] = kNightMakeup[c];
 
     hud = addChild(CommonClass::create(), kHudZ);
+    drag_.setOwner(this);
     addRoom();
     addCouple();
     addPanel();
@@ -244,8 +245,8 @@ void FirstNight::addPanel() {
 void FirstNight::addObjects() {
     cameraSprite = createSprite(this, "FNcamera.png", kCameraAt);
     lightSprite = createSprite(this, "FNLight.png", {kLightAt.x, kLightAt.y + iDiffY});
-    panelItems[1] = createSprite(this, kGiftPicture, {kItemWaitX, kGiftTrayY - iDiffY});
-    panelItems[2] = createSprite(this, kMilkPicture, {kItemWaitX, kMilkTrayY - iDiffY});
+    addTrayItem(1, kGiftPicture, kGiftTrayY);
+    addTrayItem(2, kMilkPicture, kMilkTrayY);
     placedItems[1] = createSprite(this, kGiftPlaced, kGiftPlace);
     placedItems[2] = createSprite(this, kMilkPlaced, kMilkPlace);
     for (int i : {1, 2}) placedItems[i]->setVisible(false);
@@ -258,6 +259,20 @@ void FirstNight::addObjects() {
     eng::Size glass = placedItems[2]->contentSize();
     bar->setPosition(glass.width / 2, glass.height / 2);
     drainBar = placedItems[2]->addChild(std::move(bar));
+}
+
+// Each item is carried itself, riding above the finger; its home is where it stands when it is picked.
+void FirstNight::addTrayItem(int i, const char* picture, float trayY) {
+    game::DragToPlace::Item item;
+    item.resting = createSprite(this, picture, {kItemWaitX, trayY - iDiffY});
+    item.carriedItself = true;
+    item.offset = {0, kCarryAbove};
+    drag_.put(i, item);
+}
+
+eng::Sprite* FirstNight::panelItem(int i) const {
+    const game::DragToPlace::Item* item = drag_.find(i);
+    return item ? item->resting : nullptr;
 }
 
 void FirstNight::addCurtainsAndMessages() {
@@ -294,16 +309,7 @@ void FirstNight::armScript() {
     script_.setHintHand(hintHand);
     script_.setTouchSpace(this);
     // Control numbers follow the action numbers (control = action − 1), the order a touch tries them.
-    for (eng::Sprite* s : {kidSprite, cameraSprite, lightSprite, panelItems[1], panelItems[2]}) script_.add(s, marks);
-
-    drag_.setOwner(this);
-    for (int i : {1, 2}) {
-        game::DragToPlace::Item item;
-        item.resting = panelItems[i];
-        item.carriedItself = true;
-        item.offset = {0, kCarryAbove};
-        drag_.put(i, item);
-    }
+    for (eng::Sprite* s : {kidSprite, cameraSprite, lightSprite, panelItem(1), panelItem(2)}) script_.add(s, marks);
 }
 
 void FirstNight::ShowHint(int n) {
@@ -385,7 +391,7 @@ void FirstNight::panelArrives() {
     using namespace eng;
     panelFront->runAction(moveBy(kPanelSeconds, 0, kWindowHeight));
     panelBack->runAction(Sequence::create(moveBy(kPanelSeconds, 0, kWindowHeight), CallFunc::create([this] {
-                                              panelItems[1]->runAction(Sequence::create(
+                                              panelItem(1)->runAction(Sequence::create(
                                                   moveBy(kItemSlideSeconds, -kWindowWidth),
                                                   CallFunc::create([this] { ShowHint(4); })));
                                           })));
@@ -403,7 +409,7 @@ void FirstNight::itemPlaced(int i) {
 void FirstNight::giftPlaced() {
     using namespace eng;
     stepBurst(kGiftPlace);
-    panelItems[2]->runAction(
+    panelItem(2)->runAction(
         Sequence::create(moveBy(kItemSlideSeconds, -kWindowWidth), CallFunc::create([this] { ShowHint(5); })));
 }
 

@@ -70,8 +70,9 @@ public:
     eng::Sprite* panelFront = nullptr;
     eng::Sprite* cameraSprite = nullptr;
     eng::Sprite* lightSprite = nullptr;
-    std::array<eng::Sprite*, 3> panelItems{};   // [1] the gift, [2] the milk ([0] unused)
-    std::array<eng::Sprite*, 3> placedItems{};
+    // The tray's items, 1 the gift and 2 the milk: the drag model's items hold their sprites.
+    eng::Sprite* panelItem(int i) const;
+    std::array<eng::Sprite*, 3> placedItems{};  // where each is put ([0] unused)
     eng::ProgressTimer* drainBar = nullptr;
     eng::Sprite* darkOverlay = nullptr;
     std::array<eng::Sprite*, 3> curtains{};
@@ -86,6 +87,7 @@ private:
     void addCouple();
     void addPanel();
     void addObjects();
+    void addTrayItem(int i, const char* picture, float trayY);
     void addCurtainsAndMessages();
     void blinkForever(eng::Sprite* eyes, float wait);
     void armScript();

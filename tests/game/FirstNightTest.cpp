@@ -96,7 +96,7 @@ TEST(FirstNight, OnEntryNothingIsArmedUntilTheCameraAfterOneSecond) {
     EXPECT_FALSE(v->hintHand->isVisible());
     for (int i : {1, 2}) {
         EXPECT_FALSE(v->placedItems[i]->isVisible());
-        EXPECT_GT(v->panelItems[i]->boundingBox().minX(), 768) << "the tray's items wait off the right edge";
+        EXPECT_GT(v->panelItem(i)->boundingBox().minX(), 768) << "the tray's items wait off the right edge";
     }
     EXPECT_FALSE(v->darkOverlay->isVisible());
     EXPECT_FLOAT_EQ(v->drainBar->percentage(), 100);
@@ -126,15 +126,15 @@ TEST(FirstNight, TouchingAnObjectThatIsNotArmedDoesNothing) {
             {FirstNight::kKid, FirstNight::hintStart(kKidHint)},
             {FirstNight::kCamera, FirstNight::hintStart(kCameraHint)},
             {FirstNight::kLight, FirstNight::hintStart(kLightHint)},
-            {FirstNight::kGift, centre(v->panelItems[1])},
-            {FirstNight::kMilk, centre(v->panelItems[2])},
+            {FirstNight::kGift, centre(v->panelItem(1))},
+            {FirstNight::kMilk, centre(v->panelItem(2))},
         };
         for (auto [object, at] : others) {
             // Only what is on the screen can be touched (a tray item waiting beyond the edge cannot).
             if (object == armed || at.x < 0 || at.x > 768 || at.y < 0 || at.y > 1024) continue;
             SCOPED_TRACE("touching object " + std::to_string(object) + " while " + std::to_string(armed) + " is armed");
             eng::Vec2 kid = v->kidSprite->position(), camera = v->cameraSprite->position();
-            eng::Vec2 gift = v->panelItems[1]->position(), milk = v->panelItems[2]->position();
+            eng::Vec2 gift = v->panelItem(1)->position(), milk = v->panelItem(2)->position();
             bool giftPlaced = v->placedItems[1]->isVisible(), milkPlaced = v->placedItems[2]->isVisible();
             n.down(at);
             EXPECT_EQ(v->activeTool, 0);
@@ -144,8 +144,8 @@ TEST(FirstNight, TouchingAnObjectThatIsNotArmedDoesNothing) {
             if (armed != 0) n.seconds(0.5);
             EXPECT_EQ(v->kidSprite->position(), kid);
             EXPECT_EQ(v->cameraSprite->position(), camera);
-            EXPECT_EQ(v->panelItems[1]->position(), gift);
-            EXPECT_EQ(v->panelItems[2]->position(), milk);
+            EXPECT_EQ(v->panelItem(1)->position(), gift);
+            EXPECT_EQ(v->panelItem(2)->position(), milk);
             EXPECT_EQ(v->placedItems[1]->isVisible(), giftPlaced);
             EXPECT_EQ(v->placedItems[2]->isVisible(), milkPlaced);
             EXPECT_FALSE(v->darkOverlay->isVisible());
@@ -223,7 +223,7 @@ TEST(FirstNight, AnEarlyReleaseReturnsTheItemAndItStaysArmed) {
         SCOPED_TRACE("item " + std::to_string(c.item));
         Night n(19);
         playUntilArmed(n, c.object);
-        eng::Sprite* item = n.view->panelItems[c.item];
+        eng::Sprite* item = n.view->panelItem(c.item);
         const eng::Vec2 home = item->position();
         const eng::Vec2 grip = FirstNight::hintStart(c.hint);
         n.down(grip);
@@ -264,7 +264,7 @@ TEST(FirstNight, AnItemIsPlacedDuringTheDragWhenItsBoxCoversItsPlace) {
         SCOPED_TRACE("item " + std::to_string(c.item));
         Night n(19);
         playUntilArmed(n, c.object);
-        eng::Sprite* item = n.view->panelItems[c.item];
+        eng::Sprite* item = n.view->panelItem(c.item);
         const eng::Size size = item->contentSize();
         // The finger that puts the item's right edge on the place's x, its middle on the place's y.
         const eng::Vec2 edge = c.place - eng::Vec2{size.width / 2, FirstNight::kCarryAbove};
@@ -292,7 +292,7 @@ TEST(FirstNight, TheMilkDrainsLeavesAndThenTheLightIsArmed) {
     Night n(19);
     playUntilArmed(n, FirstNight::kMilk);
     FirstNight* v = n.view;
-    EXPECT_FLOAT_EQ(v->panelItems[2]->position().x, 384);
+    EXPECT_FLOAT_EQ(v->panelItem(2)->position().x, 384);
     dragAlongHint(n, kMilkHint);
     n.seconds(1.0);
     EXPECT_GT(v->drainBar->percentage(), 25);
