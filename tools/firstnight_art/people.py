@@ -89,30 +89,35 @@ def kid_face():
 
 
 def kid():
+    # Crouched behind the bed's foot with his knees hugged up in front of him, so that all of him stays
+    # left of the frame's right edge on narrow screens (his picture's right quarter stays empty).
     hx, hy = KID_HEAD
     b = []
-    # crouched, his knees drawn up to the right, arms round them; a saffron kurta and white pyjama
-    b.append(f'<path d="M{hx - 26},{hy + 38} C{hx - 44},{hy + 60} {hx - 40},{KID_H - 6} {hx - 20},{KID_H - 4} L{hx + 60},{KID_H - 4} '
-             f'C{hx + 66},{hy + 70} {hx + 40},{hy + 40} {hx + 20},{hy + 36} Z" fill="#F59A1B" {o4}/>')
-    b.append(f'<path d="M{hx - 8},{hy + 40} L{hx - 6},{KID_H - 12}" stroke="#D4A017" stroke-width="3" stroke-dasharray="3 5"/>'
-             f'<path d="M{hx - 30},{hy + 70} C{hx - 26},{hy + 84} {hx - 30},{hy + 94} {hx - 26},{KID_H - 10}" fill="none" stroke="#C0662A" stroke-width="3"/>')
-    # legs: thigh up to the knee, shin down to the foot at the lower right
-    knee = (hx + 70, hy + 46)
-    foot = (hx + 80, KID_H - 14)
-    b.append(f'<path d="M{hx + 10},{KID_H - 8} L{knee[0] - 4},{knee[1] - 12} C{knee[0] + 10},{knee[1] - 18} {knee[0] + 20},{knee[1]} {knee[0] + 16},{knee[1] + 8} '
-             f'L{foot[0] + 8},{foot[1] - 6} L{foot[0] - 12},{foot[1] - 6} L{knee[0] - 2},{knee[1] + 14} L{hx + 24},{KID_H - 4} Z" '
-             f'fill="#FFF6E5" {o4}/>')
-    b.append(f'<path d="M{foot[0] - 16},{foot[1] - 6} C{foot[0] - 18},{foot[1] + 10} {foot[0] + 24},{foot[1] + 12} {foot[0] + 26},{foot[1] + 2} '
-             f'L{foot[0] + 12},{foot[1] - 8} Z" fill="#B3122E" {o3}/>'
-             f'<path d="M{foot[0] - 6},{foot[1] + 2} l14,0" stroke="#F3D37A" stroke-width="2"/>')
-    # the arm round the knees, the hand on the knee
-    b.append(f'<path d="M{hx + 18},{hy + 44} C{hx + 40},{hy + 52} {hx + 54},{hy + 54} {knee[0] - 6},{knee[1] + 4}" fill="none" '
-             f'stroke="{OUT}" stroke-width="20" stroke-linecap="round"/>'
-             f'<path d="M{hx + 18},{hy + 44} C{hx + 40},{hy + 52} {hx + 54},{hy + 54} {knee[0] - 6},{knee[1] + 4}" fill="none" '
-             f'stroke="#F59A1B" stroke-width="13" stroke-linecap="round"/>'
-             f'<ellipse cx="{knee[0] + 2}" cy="{knee[1] + 2}" rx="11" ry="9" fill="url(#gSkinKid)" {o3}/>'
-             f'<path d="M{knee[0] - 2},{knee[1] - 5} l0,10 M{knee[0] + 4},{knee[1] - 6} l0,11" stroke="{OUT}" stroke-width="1.5"/>')
-    # the other hand over his mouth, hiding a giggle
+    # saffron kurta, its hem spread on the floor
+    b.append(f'<path d="M{hx - 28},{hy + 34} C{hx - 50},{hy + 58} {hx - 50},{KID_H - 8} {hx - 32},{KID_H - 4} L{hx + 42},{KID_H - 4} '
+             f'C{hx + 58},{KID_H - 10} {hx + 56},{hy + 56} {hx + 26},{hy + 34} Z" fill="#F59A1B" {o4}/>')
+    b.append(f'<path d="M{hx - 38},{hy + 66} C{hx - 34},{hy + 80} {hx - 38},{hy + 90} {hx - 34},{KID_H - 10}" fill="none" stroke="#C0662A" stroke-width="3"/>'
+             f'<path d="M{hx + 46},{hy + 70} C{hx + 44},{hy + 82} {hx + 48},{hy + 90} {hx + 44},{KID_H - 10}" fill="none" stroke="#C0662A" stroke-width="3"/>')
+    # white pyjama legs drawn up: each a knee in front of his chest and a shin down to the foot
+    for kx in (hx - 10, hx + 22):
+        b.append(f'<path d="M{kx - 14},{KID_H - 16} L{kx - 15},{hy + 60} C{kx - 15},{hy + 42} {kx + 15},{hy + 42} {kx + 15},{hy + 60} '
+                 f'L{kx + 13},{KID_H - 16} Z" fill="#FFF6E5" {o4}/>'
+                 f'<path d="M{kx - 8},{hy + 56} C{kx - 4},{hy + 52} {kx + 4},{hy + 52} {kx + 8},{hy + 56}" fill="none" stroke="#E3C58A" stroke-width="2"/>')
+    # red juttis with their curled toes turned out
+    for kx, toe in ((hx - 10, -1), (hx + 22, 1)):
+        b.append(f'<path d="M{kx - 15},{KID_H - 18} C{kx - 16},{KID_H - 6} {kx + 16},{KID_H - 6} {kx + 15},{KID_H - 18} '
+                 f'C{kx + 14 * toe},{KID_H - 10} {kx + 20 * toe},{KID_H - 12} {kx + 18 * toe},{KID_H - 20} Z" fill="#B3122E" {o3}/>'
+                 f'<path d="M{kx - 6},{KID_H - 10} l12,0" stroke="#F3D37A" stroke-width="2"/>')
+    # the left arm round both knees, its hand resting on the right knee
+    arm = f'M{hx - 30},{hy + 44} C{hx - 34},{hy + 70} {hx - 6},{hy + 76} {hx + 18},{hy + 70}'
+    b.append(f'<path d="{arm}" fill="none" stroke="{OUT}" stroke-width="20" stroke-linecap="round"/>'
+             f'<path d="{arm}" fill="none" stroke="#F59A1B" stroke-width="13" stroke-linecap="round"/>'
+             f'<ellipse cx="{hx + 24}" cy="{hy + 68}" rx="10" ry="9" fill="url(#gSkinKid)" {o3}/>'
+             f'<path d="M{hx + 20},{hy + 62} l0,10 M{hx + 26},{hy + 61} l0,11" stroke="{OUT}" stroke-width="1.5"/>')
+    # the right arm up to his mouth, hiding a giggle
+    sleeve = f'M{hx + 28},{hy + 42} C{hx + 40},{hy + 46} {hx + 34},{hy + 32} {hx + 24},{hy + 28}'
+    b.append(f'<path d="{sleeve}" fill="none" stroke="{OUT}" stroke-width="18" stroke-linecap="round"/>'
+             f'<path d="{sleeve}" fill="none" stroke="#F59A1B" stroke-width="11" stroke-linecap="round"/>')
     b.append(kid_face())
     b.append(f'<ellipse cx="{hx + 20}" cy="{hy + 26}" rx="10" ry="9" fill="url(#gSkinKid)" {o3}/>'
              f'<path d="M{hx + 14},{hy + 20} l-2,10 M{hx + 20},{hy + 18} l-1,12" stroke="{OUT}" stroke-width="1.5"/>')
@@ -218,11 +223,12 @@ MILK = 'M17,22 L53,22 L49,100 C47,104 23,104 21,100 Z'
 
 
 def glass_parts(with_milk):
-    b = [f'<path d="{GLASS}" fill="#E8F2F8" fill-opacity="0.5"/>']
+    # tinted and firmly outlined: it must read against the groom's white kurta
+    b = [f'<path d="{GLASS}" fill="#BFDDEE" fill-opacity="0.75"/>']
     if with_milk:
         b.append(f'<path d="{MILK}" fill="url(#gMilk)"/><ellipse cx="35" cy="22" rx="18" ry="4" fill="#FFFDF5" stroke="#E3C58A" stroke-width="1.5"/>'
                  '<circle cx="30" cy="21" r="2" fill="#F08A12"/><circle cx="40" cy="23" r="1.6" fill="#C0662A"/>')
-    b.append(f'<path d="{GLASS}" fill="none" {o3}/>'
+    b.append(f'<path d="{GLASS}" fill="none" {o4}/>'
              '<path d="M12,8 L58,8" stroke="url(#gGold)" stroke-width="6" stroke-linecap="round"/>'
              '<path d="M22,20 L20,94" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.7"/>'
              '<path d="M19,80 L51,80" stroke="url(#gGold)" stroke-width="3"/>')
