@@ -25,6 +25,12 @@ DragToPlace::BusyRule DragToPlace::unlessRunning(size_t n) {
     return [n](const Item& it) { return !it.resting || it.resting->numberOfRunningActions() != n; };
 }
 
+DragToPlace::BusyRule DragToPlace::unlessOnlyRunning(int actionTag) {
+    return [actionTag](const Item& it) {
+        return !it.resting || it.resting->numberOfRunningActions() != 1 || !it.resting->actionByTag(actionTag);
+    };
+}
+
 int DragToPlace::add(const Item& item) {
     put(size(), item);
     return size() - 1;
@@ -109,6 +115,12 @@ void DragToPlace::park(int i) {
     if (!valid(i)) return;
     if (i == active_) active_ = kNone;
     if (eng::Sprite* held = items_[i].held) held->setPosition(kParkPosition);
+}
+
+int DragToPlace::leave() {
+    int i = active_;
+    active_ = kNone;
+    return valid(i) ? i : kNone;
 }
 
 int DragToPlace::release(float seconds, float lockSeconds, std::function<void()> landed) {

@@ -70,6 +70,9 @@ public:
     static bool restingSpriteActs(const Item& item);  // only the resting sprite counts (its press bounce)
     // Busy unless the resting sprite runs exactly `n` actions (e.g. its idle wobble and nothing else).
     static BusyRule unlessRunning(size_t n);
+    // Busy unless the resting sprite runs exactly one action and it is the one tagged `actionTag` (a
+    // pulse that marks the item as waiting; a flight or a bounce beside it, or no action, is busy).
+    static BusyRule unlessOnlyRunning(int actionTag);
 
     // `owner` runs the touch lock of flyHome.
     explicit DragToPlace(GameLayer* owner = nullptr) : owner_(owner) {}
@@ -112,6 +115,9 @@ public:
     int drop();
     // The same for item i, active or not.
     void park(int i);
+    // The active item ends where it stands now: no flight and not parked (its work goes on there, e.g.
+    // shrinking away where it was used). Returns it, or kNone.
+    int leave();
     // The active item is let go: what it carries flies from where it is (or from `from`) to the item's
     // home in `seconds`, lands (see Landing; a resting sprite that hid shows again), then `landed` runs.
     // With lockSeconds > 0 the owner's touch lock holds that long. Returns the item let go, or kNone.

@@ -19,6 +19,8 @@
 #include "scenes/ceremonies/Angagement.h"
 #include "scenes/ceremonies/BaratView.h"
 #include "scenes/ceremonies/FirstNight.h"
+#include "scenes/ceremonies/Cooking.h"
+#include "scenes/ceremonies/EatingView.h"
 #include "scenes/ceremonies/GiftsView.h"
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
@@ -93,7 +95,11 @@ std::vector<LevelRow> rows() {
         // The wedding night's tray is the mehndi scenes' bottom panel.
         {.code = 19, .sceneClass = "FirstNight", .createScene = &FirstNight::createScene, .mapEventName = "WeddingNight",
          .artFolders = {"FirstNight", "MehndiView"}, .registerScripts = &registerFirstNightScript},
-        comingLevel(20, "Cooking", "ChickenMaking"),
+        // The cooking hands over to the dinner without the interlude, so the interlude warms both rooms (the
+        // dinner's bride is the shagun's).
+        {.code = 20, .sceneClass = "Cooking", .createScene = &Cooking::createScene, .mapEventName = "ChickenMaking",
+         .artFolders = {"CookingView", "SagunView"},
+         .registerScripts = [] { registerCookingScript(); registerEatingViewScript(); }},
         {.code = 50, .sceneClass = "NamePopup", .createScene = &NamePopup::createScene,
          .registerScripts = &registerNamePopupScript},
         {.code = 100, .sceneClass = "MainScreen", .createScene = &MainScreen::createScene,

@@ -469,3 +469,57 @@ TEST(DragToPlace, TheSceneMayReplaceTheBusyRule) {
     b.badges[0]->setOpacity(255);
     EXPECT_TRUE(drag.pick(i, {0, 0}));
 }
+
+TEST(DragToPlace, ABusyRuleByTagPicksOnlyWhileTheTaggedActionRunsAlone) {
+    Board b;
+    game::DragToPlace drag(b.layer);
+    eng::Sprite* plate = b.badges[0];
+    int i = drag.add({.resting = plate, .carriedItself = true});
+    drag.setBusyRule(game::DragToPlace::unlessOnlyRunning(7));
+    auto pulse = [plate](int tag) {
+        eng::Action* a = plate->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 5)));
+        a->setTag(tag);
+    };
+    struct Case {
+        const char* what;
+        bool tagged, untagged, flight;
+        bool idle;
+    };
+    const Case cases[] = {
+        {"standing still", false, false, false, false},
+        {"its pulse alone", true, false, false, true},
+        {"another action alone (a flight home)", false, false, true, false},
+        {"an action of the same kind with another tag", false, true, false, false},
+        {"its pulse while flying home", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plate->stopAllActions();
+        if (c.tagged) pulse(7);
+        if (c.untagged) pulse(8);
+        if (c.flight) plate->runAction(eng::MoveTo::create(1, {50, 50}));
+        EXPECT_EQ(drag.idle(i), c.idle);
+        EXPECT_EQ(drag.pick(i, {0, 0}), c.idle);
+        drag.leave();
+    }
+}
+
+TEST(DragToPlace, AnItemLeftWhereItStandsIsNeitherFlownHomeNorParked) {
+    Board b;
+    game::DragToPlace drag(b.layer);
+    eng::Sprite* plate = b.badges[0];
+    const eng::Vec2 home = plate->position();
+    int i = drag.add({.resting = plate, .offset = {0, 50}, .carriedItself = true});
+    EXPECT_EQ(drag.leave(), game::DragToPlace::kNone) << "nothing is held";
+    ASSERT_TRUE(drag.pick(i, home));
+    drag.follow({300, 300});
+    EXPECT_EQ(drag.leave(), i);
+    EXPECT_EQ(drag.active(), game::DragToPlace::kNone);
+    EXPECT_FALSE(drag.follow({10, 10})) << "no longer under the finger";
+    b.g.seconds(1);
+    EXPECT_EQ(plate->position(), (eng::Vec2{300, 350})) << "it stays where it was left";
+    EXPECT_EQ(plate->numberOfRunningActions(), 0u);
+    drag.flyHome(i, 0.25f);
+    b.g.seconds(0.5);
+    EXPECT_EQ(plate->position(), home) << "and may still be sent home later";
+}
