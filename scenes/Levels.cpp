@@ -96,9 +96,9 @@ std::vector<LevelRow> rows() {
         {.code = 19, .sceneClass = "FirstNight", .createScene = &FirstNight::createScene, .mapEventName = "WeddingNight",
          .artFolders = {"FirstNight", "MehndiView"}, .registerScripts = &registerFirstNightScript},
         // The cooking hands over to the dinner without the interlude, so the interlude warms both rooms (the
-        // dinner's bride is the shagun's).
+        // dinner's bride is the shagun's, its strip the mehndi scenes' bottom panel).
         {.code = 20, .sceneClass = "Cooking", .createScene = &Cooking::createScene, .mapEventName = "ChickenMaking",
-         .artFolders = {"CookingView", "SagunView"},
+         .artFolders = {"CookingView", "SagunView", "MehndiView"},
          .registerScripts = [] { registerCookingScript(); registerEatingViewScript(); }},
         {.code = 50, .sceneClass = "NamePopup", .createScene = &NamePopup::createScene,
          .registerScripts = &registerNamePopupScript},

@@ -112,6 +112,7 @@ constexpr float kOilDelay = 0.5f, kOilFade = 5, kButterShrink = 5.5f, kButterEnd
 constexpr float kToolSlideSeconds = 1, kFirstToolDelay = 0.5f;
 constexpr float kPanelExitSeconds = 1, kPlateSlideSeconds = 0.5f;
 constexpr float kSizzleScale = 0.7f;
+constexpr const char* kSizzleSound = "panSizzle.mp3";  // the first pour meeting the hot oil, and the cooking
 
 // The hint's tap points (fingertip): the plate, the pan.
 constexpr eng::Vec2 kPlateTap{649, 175}, kPanTap{400, 421};
@@ -365,6 +366,7 @@ void Cooking::pour(int k) {
     if (panParticle->scaleX() == 0) {
         panParticle->setScale(kSizzleScale);
         steamParticle->setScale(1);
+        playSound(kSizzleSound);
     }
     useSprites[k]->runAction(eng::Sequence::create(eng::DelayTime::create(m), eng::CallFunc::create([this, k] {
         audio().stopEffect(onSound);
@@ -397,6 +399,7 @@ void Cooking::startCooking() {
         if (s) s->setOpacity(0);
     for (int k = 1; k < kToolCount; ++k) useSprites[k]->setVisible(false);
     cookingPot->setVisible(true);
+    playSound(kSizzleSound);
     cookingPot->runAction(eng::Sequence::create(eng::DelayTime::create(kCookSeconds), eng::CallFunc::create([this] { cookingDone(); })));
 }
 

@@ -61,11 +61,14 @@ const Pair kPairs[] = {{1, 2, false}, {3, 4, true}, {5, 6, true}, {7, 8, false}}
 // The couple.
 constexpr eng::Vec2 kBoyMouth{238, 685}, kGirlMouth{516, 690};
 constexpr eng::Vec2 kGroomAt{239, 563}, kEyeLidsAt{240, 745};
-constexpr eng::Vec2 kGroomMouthAt{240, 684};
-// The seated bride's skeleton has its origin on the floor between her feet, 437 - 84 below and 15 left
-// of her mouth: she sits so that her mouth is the bride's mouth point.
+constexpr eng::Vec2 kGroomMouthAt{238, 685};
+// The seated bride's skeleton (the shagun's) has its origin on the floor between her feet, her mouth 353
+// above it and 15 to the right. She is shown 1.35 times her size, as the groom's picture is drawn, and
+// sits so that her mouth is the bride's mouth point.
+constexpr float kCoupleScale = 1.35f;
 constexpr eng::Vec2 kBrideMouthInFigure{15, 353};
-constexpr eng::Vec2 kBrideAt{kGirlMouth.x - kBrideMouthInFigure.x, kGirlMouth.y - kBrideMouthInFigure.y};
+constexpr eng::Vec2 kBrideAt{kGirlMouth.x - kCoupleScale * kBrideMouthInFigure.x,
+                             kGirlMouth.y - kCoupleScale * kBrideMouthInFigure.y};
 constexpr eng::Vec2 kChairBoyAt{238, 429}, kChairGirlAt{524, 455};
 constexpr float kChairBoyScale = 1.15f;
 constexpr eng::Vec2 kTableAt{382, 260};
@@ -77,6 +80,7 @@ constexpr float kFirstPairDelay = 1, kPairDelay = 0.5f, kPairSlideSeconds = 0.5f
 constexpr float kPulseScale = 0.9f, kPulseHalf = 0.2f;
 constexpr float kWholeEatScale = 0.6f, kWholeEatSeconds = 0.5f, kWholeViewDone = 1.5f;
 constexpr float kBowlEatSeconds = 1, kBowlViewDone = 2.25f;
+constexpr const char* kEatingSound = "eatingSound.mp3";
 // A dish waiting for its pair stands this far beyond the frame's right edge.
 constexpr float kOffFrameMargin = 240;
 
@@ -132,6 +136,7 @@ void EatingView::addCouple() {
 
     bride = addChild(eng::SkeletonAnimation::create("SagunGirl.json", "SagunGirl.atlas", 1));
     bride->setPosition(kBrideAt);
+    bride->setScale(kCoupleScale);
     bride->setAnimation(1, "animation", false);
     bride->addAnimation(1, "eb", false, 0);
     eng::SkeletonAnimation* b = bride;
@@ -377,6 +382,7 @@ void EatingView::eaten(eng::Vec2 burstAt) {
 }
 
 void EatingView::openMouth(Side s, float seconds) {
+    playSound(kEatingSound);
     if (s == Side::Boy) {
         groomMouth->stopAllActions();
         groomMouth->runAction(

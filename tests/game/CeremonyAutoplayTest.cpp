@@ -21,6 +21,7 @@ TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
         {17, {"Vidai", "Loading", "LevelScreen"}},
         {18, {"BedRoom", "Loading", "LevelScreen"}},
         {19, {"FirstNight", "Loading", "LevelScreen"}},
+        {20, {"Cooking", "EatingView", "Loading", "LevelScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -26,6 +26,8 @@
 #include "scenes/ceremonies/Angagement.h"
 #include "scenes/ceremonies/BaratView.h"
 #include "scenes/ceremonies/FirstNight.h"
+#include "scenes/ceremonies/Cooking.h"
+#include "scenes/ceremonies/EatingView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
 #include "scenes/ceremonies/Vidai.h"
@@ -191,6 +193,41 @@ Action pickRingTool(int tool) {
 
 // ---- barat welcome
 BaratView* barat(Play& p) { return p.scene<BaratView>(); }
+
+// ---- cooking and dinner
+Cooking* cooking(Play& p) { return p.scene<Cooking>(); }
+// Every tool into the pan in its turn, until the plate waits for its tap.
+void cookEverything(Play& p) {
+    const eng::Vec2 panFinger{290, 445};  // the tool rides 50 above the finger, in the middle of the pan
+    for (int k = 1; k <= Cooking::kToolCount; ++k) {
+        eng::Sprite* t = cooking(p)->tool(k);
+        for (int f = 0; f < 12 * 60 && !(t->position() == Cooking::slotOf(k) && game::notBusy(t)); ++f) p.run->step();
+        p.down(Cooking::slotOf(k));
+        p.move(panFinger);
+        p.up();
+    }
+    for (int f = 0; f < 8 * 60 && !cooking(p)->plateWaiting(); ++f) p.run->step();
+}
+EatingView* dinner(Play& p) { return p.scene<EatingView>(); }
+void serveEveryDish(Play& p) {
+    for (int k = 1; k <= EatingView::kDishCount; ++k) {
+        eng::Sprite* s = dinner(p)->stripItems[k];
+        for (int f = 0; f < 5 * 60 && !(s->position() == EatingView::stripPlaceOf(k) && game::notBusy(s)); ++f) p.run->step();
+        p.down(EatingView::stripPlaceOf(k));
+        p.move(EatingView::tablePlaceOf(k) - EatingView::kHeldOffset);
+        p.up();
+    }
+}
+// Picks plate k once it waits: its hint shows the mouth it goes to.
+Action pickPlate(int k) {
+    return [k](Play& p) {
+        for (int f = 0; f < 5 * 60 && !dinner(p)->waitingToBeEaten(k); ++f) p.run->step();
+        p.down(EatingView::tablePlaceOf(k));
+    };
+}
+Check eaten(int count) {
+    return [count](Play& p) { return dinner(p)->eatenCount == count; };
+}
 
 // ---- vidai
 Vidai* vidai(Play& p) { return p.scene<Vidai>(); }
@@ -388,6 +425,14 @@ std::vector<HintCase> table() {
                                            kGroomFirstPage)(p);
                     },
                     strokeTakes<GroomSpa>(groomtools::kThirdBrush), 0.5});
+    // Level 20: the plate that opens the dinner, then a plate for each mouth, picked and fed.
+    rows.push_back({"cooking: the plate", level(20), cookEverything,
+                    [](Play& p) { return p.run->g.scene() == "EatingView"; }, 0.5});
+    rows.push_back({"dinner: biryani to the groom", followUp<EatingView>(20),
+                    [](Play& p) { serveEveryDish(p); pickPlate(1)(p); }, eaten(1), 2.5});
+    rows.push_back({"dinner: biryani to the bride", {}, pickPlate(2), eaten(2), 2.5});
+    rows.push_back({"dinner: korma to the groom", {}, pickPlate(5), eaten(3), 2.5});
+    rows.push_back({"dinner: kheer to the bride", {}, pickPlate(8), eaten(4), 2.5});
     // Level 17: the car's first push, a push once the front wing has gone off the screen, the last tap.
     rows.push_back({"vidai: first push", level(17), [](Play& p) { p.run->seconds(8.5); }, carPushed, 1.7});
     rows.push_back({"vidai: push at the rear end", {}, pushCarTo(-348), carPushed, 1.7});

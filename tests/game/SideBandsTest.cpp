@@ -18,6 +18,7 @@
 #include "scenes/beauty/DecorationView.h"
 #include "scenes/beauty/MehndiView.h"
 #include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/EatingView.h"
 #include "scenes/ceremonies/ProposalView.h"
 
 namespace {
@@ -108,6 +109,8 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"Vidai", 17, nullptr, 10.0, true, {}},
         {"BedRoom", 18, nullptr, 3.0, true, {40}},  // the bottom panel's plain lower part
         {"FirstNight", 19, nullptr, 3.0, true, {}},
+        {"Cooking", 20, nullptr, 3.0, true, {}},
+        {"EatingView", -1, &EatingView::createScene, 3.0, true, {150}},  // the dishes' strip
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.scene);

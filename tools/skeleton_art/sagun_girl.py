@@ -2,8 +2,9 @@
 
 She is the menu's bride (girl.py: face, hennaed hands, lehenga with its folds, dupatta over her head)
 dressed for the day in rani pink and gold with a plum veil. Animations: "animation" (3 s), a gentle
-idle - she breathes, tilts her head, glances down at the gifts and smiles; "eb" (0.3 s), a blink. Both
-start and end in the setup pose, so the scene's repeats flow on.
+idle - she breathes, tilts her head, glances down at the gifts and smiles; "eb" (0.3 s), a blink; "eat"
+(1 s), a mouthful at the dinner: her mouth opens twice as she chews, then she smiles. All start and end in
+the setup pose, so the scene's repeats flow on.
 """
 import re
 
@@ -24,8 +25,19 @@ def redress(fig, name, dress=PINK, veil=PLUM):
     return fig
 
 
+def mouth_open():
+    """Open to take a bite: dark inside, a row of teeth and the tongue, over the soft mouth's place."""
+    return girl.g(f'<ellipse cx="15" cy="-436.5" rx="7" ry="5.5" fill="{girl.P["maroon"]}" stroke="{girl.OUT}" stroke-width="{girl.SW_FINE}"/>',
+                  '<path d="M9.5,-439.5 Q15,-441.5 20.5,-439.5 L19.5,-438 Q15,-439 10.5,-438 Z" fill="#FFFFFF"/>',
+                  f'<ellipse cx="15" cy="-433.6" rx="3.8" ry="2.1" fill="{girl.P["rose"]}"/>')
+
+
 def build():
-    return redress(girl.build(), 'SagunGirl')
+    fig = redress(girl.build(), 'SagunGirl')
+    for s in fig.slots:
+        if s['name'] == 'mouth':
+            s['attachments']['mouthOpen'] = mouth_open()
+    return fig
 
 
 def animate(fig):
@@ -42,4 +54,11 @@ def animate(fig):
     blink = {'duration': 0.3, 'slots': {
         'eyes': {'attachment': swap([(0.0, 'eyesClosed'), (0.14, 'eyesOpen')])},
     }}
-    fig.animations = {'animation': idle, 'eb': blink}
+    eat = {'duration': 1.0, 'bones': {
+        'head': {'rotate': rot([(0, 0), (0.3, 2), (0.7, -1.5), (1.0, 0)])},
+    }, 'slots': {
+        'mouth': {'attachment': swap([(0.0, 'mouthOpen'), (0.25, 'mouthSoft'), (0.45, 'mouthOpen'), (0.65, 'mouthSoft'),
+                                      (0.8, 'mouthSmile'), (0.98, 'mouthSoft')])},
+        'eyes': {'attachment': swap([(0.0, 'eyesOpen'), (0.2, 'eyesHappy'), (0.9, 'eyesOpen')])},
+    }}
+    fig.animations = {'animation': idle, 'eb': blink, 'eat': eat}
