@@ -208,6 +208,19 @@ void cookEverything(Play& p) {
     }
     for (int f = 0; f < 8 * 60 && !cooking(p)->plateWaiting(); ++f) p.run->step();
 }
+// The plate's tap replaces the scene at once, so the finger's lift can no longer be placed through the
+// cooking layer: a node standing where the layer stands takes over as the space of the touches.
+void touchesOutliveTheScene(Play& p) {
+    static std::unique_ptr<eng::Node> standIn;
+    const eng::Node* l = p.run->layer;
+    standIn = std::make_unique<eng::Node>();
+    standIn->setContentSize(l->contentSize());
+    standIn->setAnchorPoint(l->anchorPoint());
+    standIn->setIgnoreAnchorForPosition(l->ignoresAnchorForPosition());
+    standIn->setPosition(l->position());
+    standIn->setScale(l->scaleX(), l->scaleY());
+    p.run->layoutSpace = standIn.get();
+}
 EatingView* dinner(Play& p) { return p.scene<EatingView>(); }
 void serveEveryDish(Play& p) {
     for (int k = 1; k <= EatingView::kDishCount; ++k) {
@@ -426,7 +439,7 @@ std::vector<HintCase> table() {
                     },
                     strokeTakes<GroomSpa>(groomtools::kThirdBrush), 0.5});
     // Level 20: the plate that opens the dinner, then a plate for each mouth, picked and fed.
-    rows.push_back({"cooking: the plate", level(20), cookEverything,
+    rows.push_back({"cooking: the plate", level(20), [](Play& p) { cookEverything(p); touchesOutliveTheScene(p); },
                     [](Play& p) { return p.run->g.scene() == "EatingView"; }, 0.5});
     rows.push_back({"dinner: biryani to the groom", followUp<EatingView>(20),
                     [](Play& p) { serveEveryDish(p); pickPlate(1)(p); }, eaten(1), 2.5});

@@ -48,6 +48,7 @@ def background():
             '<rect x="80" y="40" width="32" height="10" rx="5" fill="url(#gGold)" stroke="#3B1F1A" stroke-width="2"/></pattern>'
             '<pattern id="floor" x="-128" y="1250" width="96" height="48" patternUnits="userSpaceOnUse">'
             '<rect width="96" height="48" fill="#C98B5E"/><path d="M0 0 H96 M0 24 H96 M48 0 V24 M0 24 V48 M96 24 V48" stroke="#8E4A2A" stroke-width="2"/></pattern>'
+            '<pattern id="mesh" x="0" y="0" width="5" height="5" patternUnits="userSpaceOnUse"><path d="M0 0 L5 5 M5 0 L0 5" stroke="#6F7A82" stroke-width="1"/></pattern>'
             '<linearGradient id="granite" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5B4A46"/><stop offset="1" stop-color="#3E302D"/></linearGradient>')
     r = rnd(7)
     specks = ''.join(f'<circle cx="{f(-128 + next(r) * 1024)}" cy="{f(622 + next(r) * 36)}" r="{f(1 + next(r) * 1.5)}" '
@@ -81,9 +82,58 @@ def background():
         '<rect x="-128" y="660" width="1024" height="600" fill="url(#low)"/>'
         '<rect x="-128" y="1224" width="1024" height="28" fill="#3F1A10"/>'
         '<rect x="-128" y="1250" width="1024" height="94" fill="url(#floor)"/>'
-        '<rect x="-128" y="612" width="1024" height="8" fill="#FFFFFF" opacity="0.12"/>')
+        '<rect x="-128" y="612" width="1024" height="8" fill="#FFFFFF" opacity="0.12"/>'
+        + utensil_rail() + towel() + fridge())
     write('EVbg2.jpg', 1024, 1664, body, defs, 'the kitchen: cupboards, tiles behind the stove, a spice shelf, the counter',
           viewbox='-128 -320 1024 1664')
+
+
+def utensil_rail():
+    """The left side band: a brass rail on the tiles with a ladle, a slotted spoon, a whisk and a sieve."""
+    hooks = (-112, -84, -56, -28)
+    ladle = lambda x: (f'<path d="M{x} 300 L{x} 400" {ln(7)}/><path d="M{x} 300 L{x} 400" stroke="url(#gSteel)" stroke-width="4"/>'
+                       f'<path d="M{x - 14} 402 Q{x} 436 {x + 14} 402 Z" fill="url(#gSteel)" {ln(SW_IN)}/>')
+    slotted = lambda x: (f'<path d="M{x} 300 L{x} 390" {ln(7)}/><path d="M{x} 300 L{x} 390" stroke="url(#gSteel)" stroke-width="4"/>'
+                         f'<ellipse cx="{x}" cy="406" rx="13" ry="18" fill="url(#gSteel)" {ln(SW_IN)}/>'
+                         + ''.join(f'<circle cx="{x + dx}" cy="{406 + dy}" r="2" fill="{OUT}"/>' for dx, dy in ((-4, -6), (4, -6), (0, 0), (-4, 6), (4, 6))))
+    whisk = lambda x: (f'<path d="M{x} 300 L{x} 360" {ln(8)}/><path d="M{x} 300 L{x} 360" stroke="#8E4A2A" stroke-width="5"/>'
+                       + ''.join(f'<path d="M{x} 360 Q{x + w} 400 {x} 430 Q{x - w} 400 {x} 360" fill="none" stroke="#6F7A82" stroke-width="2"/>' for w in (6, 12, 18)))
+    sieve = lambda x: (f'<path d="M{x} 300 L{x} 350" {ln(6)}/><circle cx="{x}" cy="378" r="26" fill="#C9D2D8" {ln(SW_IN)}/>'
+                       f'<circle cx="{x}" cy="378" r="19" fill="url(#mesh)" stroke="{OUT}" stroke-width="1.5"/>')
+    return (f'<rect x="-126" y="290" width="118" height="10" rx="5" fill="url(#gGold)" {ln(SW_IN)}/>'
+            + ''.join(f'<circle cx="{x}" cy="300" r="4" fill="#9A6A06"/>' for x in hooks)
+            + ladle(hooks[0]) + slotted(hooks[1]) + whisk(hooks[2]) + sieve(hooks[3]))
+
+
+def towel():
+    """A striped kitchen towel hanging from a ring on the cupboard under the stove, in the left side band."""
+    stripes = ''.join(f'<rect x="-96" y="{y}" width="64" height="8" fill="{c}"/>'
+                      for y, c in ((900, '#B3122E'), (916, '#F3D37A'), (1010, '#B3122E'), (1026, '#1E9C8A')))
+    return (f'<circle cx="-64" cy="830" r="12" fill="none" stroke="url(#gGold)" stroke-width="5"/>'
+            f'<clipPath id="towelCut"><path d="M-98 846 L-30 846 L-34 1060 Q-64 1072 -94 1060 Z"/></clipPath>'
+            f'<path d="M-98 846 L-30 846 L-34 1060 Q-64 1072 -94 1060 Z" fill="#FFF6E5" {ln()}/>'
+            f'<g clip-path="url(#towelCut)">{stripes}</g>'
+            f'<path d="M-98 846 Q-64 834 -30 846" fill="none" {ln(SW_IN)}/>'
+            '<path d="M-80 860 Q-84 960 -78 1050 M-52 860 Q-48 960 -54 1050" stroke="#E6CFA5" stroke-width="2" fill="none"/>')
+
+
+def fridge():
+    """The right side band: a tall cream fridge standing beside the counter."""
+    return (f'<rect x="786" y="70" width="130" height="1180" rx="16" fill="#F6EFE2" {ln()}/>'
+            '<rect x="794" y="80" width="10" height="1160" rx="5" fill="#FFFFFF" opacity="0.6"/>'
+            f'<path d="M786 560 L916 560" {ln()}/>'
+            f'<rect x="800" y="400" width="12" height="120" rx="6" fill="url(#gSteel)" {ln(SW_IN)}/>'
+            f'<rect x="800" y="600" width="12" height="160" rx="6" fill="url(#gSteel)" {ln(SW_IN)}/>'
+            # a child's drawing of the couple and a shopping list held by magnets
+            f'<rect x="826" y="150" width="56" height="70" fill="#FFFFFF" transform="rotate(6 854 185)" {ln(SW_FINE)}/>'
+            '<circle cx="844" cy="180" r="8" fill="none" stroke="#E8577A" stroke-width="2.5"/>'
+            '<circle cx="866" cy="182" r="8" fill="none" stroke="#1E9C8A" stroke-width="2.5"/>'
+            '<path d="M836 205 Q855 196 874 206" fill="none" stroke="#B3122E" stroke-width="2.5"/>'
+            f'<circle cx="852" cy="150" r="6" fill="#F08A12" {ln(SW_FINE)}/>'
+            f'<rect x="822" y="250" width="60" height="80" fill="#FFF6E5" transform="rotate(-4 852 290)" {ln(SW_FINE)}/>'
+            + ''.join(f'<path d="M832 {y} L{868 - (y % 3) * 4} {y - 2}" stroke="#7A1020" stroke-width="2" opacity="0.7"/>' for y in range(270, 326, 11))
+            + f'<circle cx="852" cy="250" r="6" fill="#0F7B5F" {ln(SW_FINE)}/>'
+            '<rect x="786" y="1236" width="130" height="14" fill="#3B1F1A"/>')
 
 
 def stove():
@@ -106,7 +156,9 @@ def stove():
         # the front panel with its knobs
         f'<rect x="-280" y="640" width="692" height="150" rx="10" fill="url(#gSteel)" {ln()}/>'
         '<rect x="-268" y="652" width="668" height="12" rx="6" fill="#FFFFFF" opacity="0.35"/>'
-        + ''.join(knob(x) for x in (-180, -70, 40, 150, 260)) +
+        + ''.join(knob(x) for x in (-180, -70, 40, 150, 260))
+        + ''.join(f'<path d="M{x + dx} 762 L{x + dx} {770 if dx % 20 else 776}" stroke="#3E302D" stroke-width="2"/>'
+                  for x in (-180, -70, 40, 150, 260) for dx in (-20, -10, 0, 10, 20)) +
         '<circle cx="350" cy="724" r="8" fill="#E8577A" stroke="#3B1F1A" stroke-width="2"/>'
         '<path d="M-270 790 L402 790" stroke="#3B1F1A" stroke-width="4"/>')
     pic('EVgas.png', 66, 364, 700, 300, body, title='the gas stove: glass top, two burners, five knobs')
