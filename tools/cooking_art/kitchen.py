@@ -359,10 +359,10 @@ def tilted(mouth, theta, content):
 
 def pouring_bottles():
     # (name, picture size, the stream's point from the top left, tilt)
-    for k, name, w, h, mouth, theta in ((4, 'EVuse4.png', 170, 200, (10, 78), 217), (5, 'EVuse5.png', 170, 170, (-2, 119), 222),
+    for k, name, w, h, mouth, theta in ((4, 'EVuse4.png', 170, 200, (10, 78), 240), (5, 'EVuse5.png', 170, 170, (-2, 119), 222),
                                          (6, 'EVuse6.png', 170, 190, (7, 130), 222)):
         body_col, cap, lab, drop, title = SAUCES[k]
-        b = bottle(body_col, None, lab, 118, 50, drop)
+        b = bottle(body_col, None, lab, 100, 48, drop)
         local(name, w, h, tilted(mouth, theta, b), title=f'the {title} bottle pouring')
     # the water jug: a steel lota tipped over the pan, its spout at (17, 141)
     lota = (f'<path d="M-8,0 L8,0 L10,22 C40,30 48,60 40,96 C34,124 -34,124 -40,96 C-48,60 -40,30 -10,22 Z" fill="url(#gSteel)" {ln()}/>'
