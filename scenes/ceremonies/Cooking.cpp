@@ -194,6 +194,7 @@ bool Cooking::init() {
 void Cooking::addStoveAndPan() {
     createSprite(this, "EVgas.png", kGasAt);
     std::vector<std::string> fire;
+    // resources: %d=1..8
     for (int i = 1; i <= kFireFrames; ++i) fire.push_back(numbered("EVfire%d.png", i));
     createSprite(this, "EVfire2.png", kFireAt)->runAction(framesForever(fire, kFramePerFire));
     createSprite(this, "EVpan.png", kPanAt);
