@@ -1,4 +1,4 @@
-// The two ceremony hand-overs (tea -> proposal, ring repair -> ring exchange): how long the frame takes
+// The ceremony hand-overs (tea -> proposal, ring repair -> ring exchange, cooking -> dinner): how long the frame takes
 // that builds the follow-up scene and shows its first frame, on the offscreen GL device at a phone's
 // frame size. "warm" is what a player gets after the loading interlude has decoded the level's art
 // folders; "cold" starts from an empty texture cache.
@@ -24,6 +24,8 @@
 #include "platform/Host.h"
 #include "scenes/Levels.h"
 #include "scenes/ceremonies/Angagement.h"
+#include "scenes/ceremonies/Cooking.h"
+#include "scenes/ceremonies/EatingView.h"
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
          {"TeaMaking", "MainScreen"}},
         {"ring -> exchange", 3, &RingView::createScene, &Angagement::createScene, "Angagement",
          {"RingView", "MainScreen"}},
+        {"cooking -> dinner", 20, &Cooking::createScene, &EatingView::createScene, "EatingView",
+         {"CookingView", "SagunView", "MehndiView"}},
     };
     std::printf("hand-over, %dx%d, medians of %d runs (ms): createScene, call to first frame drawn, a steady frame\n", w,
                 hgt, repeats);
