@@ -145,6 +145,8 @@ TEST(EatingView, APlateThatIsNotPulsingCannotBePicked) {
     // Plate 3 let go away: flying home it has its pulse and its flight, and cannot be picked.
     ASSERT_TRUE(waitFor(d, [&] { return d.view->waitingToBeEaten(3); }, 5));
     d.drag(EatingView::tablePlaceOf(3), {kAway});
+    for (int other = 1; other <= EatingView::kDishCount; ++other)
+        if (other != 3) EXPECT_TRUE(d.view->waitingToBeEaten(other)) << "plate " << other << " pulses again at the release";
     d.seconds(0.1);
     const eng::Vec2 flying = d.view->tablePlates[3]->position();
     d.down(flying);
