@@ -52,7 +52,10 @@ std::string usage() {
   --screenshot FILE     on exit write the last frame as PNG
   --shots DIR           write frames as PNG into DIR (with --shot-every S, or at autoplay milestones)
   --shot-every S        interval of --shots
-  --stats               on exit print frame times per scene and the peak memory
+  --stats               on exit print per scene: frame times, draw calls, vertices and pixels filled,
+                        pictures decoded, build time and the worst frame after a scene change, live
+                        texture bytes and resident memory; then the peak memory
+  --device gl|null      the render device (default gl); null draws nothing and counts what it is asked
   --autoplay            the built-in player plays through the game
   --progress            with --autoplay: print a line per scene (scene, level code, seconds)
   --no-ads              no ads and no ad callbacks
@@ -118,6 +121,10 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
             if (!value(v)) return std::nullopt;
             if (!toInt(v, n) || n < 0 || n > 1000) { error = "--scene wants a level code"; return std::nullopt; }
             o.sceneCode = static_cast<int>(n);
+        } else if (a == "--device") {
+            if (!value(v)) return std::nullopt;
+            if (v != "gl" && v != "null") { error = "--device wants gl or null"; return std::nullopt; }
+            o.nullDevice = v == "null";
         } else if (a == "--quit-after") { if (!number(o.quitAfter)) return std::nullopt; }
         else if (a == "--shot-every") { if (!number(o.shotEvery)) return std::nullopt; }
         else if (a == "--writable") { if (!value(o.writable)) return std::nullopt; }

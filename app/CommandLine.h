@@ -19,6 +19,7 @@ struct Options {
     double shotEvery = 0;
     double quitAfter = -1;
     bool stats = false;
+    bool nullDevice = false;  // --device null
     bool autoplay = false;
     bool progress = false;  // with --autoplay: a line per scene on stdout
     host::Settings host;

@@ -1,24 +1,66 @@
-// Frame times per scene class (update plus drawing) and the peak resident memory, for --stats.
+// Per-scene figures of a run, for --stats: frame times, what the render device was asked to draw,
+// pictures decoded, the hitch at a scene change, live texture bytes and resident memory.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace game {
 
+// What one frame did. Counts are of this frame only; memory figures are the state at its end.
+struct FrameSample {
+    double ms = 0;
+    uint64_t drawCalls = 0, vertices = 0, pixelsFilled = 0;
+    uint64_t picturesDecoded = 0;
+    double decodeMs = 0;
+    uint64_t liveTextureBytes = 0;
+    long residentKiB = 0;
+};
+
 class FrameStats {
 public:
-    void add(const std::string& scene, double ms) { frames_[scene].push_back(ms); }
+    // `visit` tells scene objects apart: a new value starts a visit, whose first frame is the one that
+    // built the scene. `gameTime` is in seconds.
+    void add(const std::string& scene, const void* visit, double gameTime, const FrameSample& frame);
+
     struct Summary {
-        size_t frames;
-        double median, p99, worst;
+        size_t frames = 0, visits = 0;
+        double median = 0, p99 = 0, worst = 0;
+        uint64_t drawCallsMedian = 0, drawCallsWorst = 0;
+        uint64_t verticesMedian = 0, verticesWorst = 0;
+        uint64_t pixelsMedian = 0, pixelsWorst = 0;
+        uint64_t picturesDecoded = 0;
+        double decodeMs = 0;
+        double buildWorstMs = 0;         // the slowest first frame of a visit
+        double changeWorstMs = 0;        // the slowest frame within the first second of a visit
+        size_t changeFramesOver16 = 0;   // frames over 16 ms within the first second of a visit
+        uint64_t liveTextureBytesWorst = 0;
+        long residentKiBWorst = 0;
     };
     std::map<std::string, Summary> summarise() const;
-    std::string report() const;  // one line per scene and the peak memory
-    static long peakResidentKiB();
+    // One line per scene, then the peak memory; lines start with "stats " and are key=value pairs.
+    std::string report() const;
+
+    static constexpr double kChangeWindowSeconds = 1.0;
+    static constexpr double kHitchMs = 16.0;
 
 private:
-    std::map<std::string, std::vector<double>> frames_;
+    struct Scene {
+        std::vector<double> ms;
+        std::vector<uint64_t> drawCalls, vertices, pixels;
+        size_t visits = 0;
+        uint64_t decoded = 0;
+        double decodeMs = 0, buildWorst = 0, changeWorst = 0;
+        size_t changeOver16 = 0;
+        uint64_t textureBytesWorst = 0;
+        long residentWorst = 0;
+    };
+    std::map<std::string, Scene> scenes_;
+    const void* visit_ = nullptr;
+    std::string visitScene_;
+    double visitStarted_ = 0;
+    bool anyFrame_ = false;
 };
 
 }  // namespace game

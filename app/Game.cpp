@@ -19,8 +19,11 @@
 #include "app/StateDump.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/System.h"
 #include "platform/Host.h"
@@ -109,6 +112,8 @@ int runGame(const Options& o) {
 
     FrameStats stats;
     auto frameStart = std::chrono::steady_clock::now();
+    eng::DeviceStats drawnBefore;
+    eng::TextureCache::DecodeCounts decodedBefore;
     double nextShot = o.shotEvery > 0 ? 0 : -1;
     int shotCount = 0;
     double finishedAt = -1;
@@ -118,6 +123,7 @@ int runGame(const Options& o) {
     run.window.frameW = o.frameW;
     run.window.frameH = o.frameH;
     run.window.title = o.host.windowName;
+    run.nullDevice = o.nullDevice;
     run.beforeFrame = [&](double t) {
         host::tick(d.animationInterval());
         if (replay) replay->feed(t);
@@ -127,13 +133,27 @@ int runGame(const Options& o) {
             if (finishedAt >= 0 && t - finishedAt > 1.0) d.end();
         }
         if (o.quitAfter >= 0 && t >= o.quitAfter) d.end();
+        if (o.stats) {
+            drawnBefore = eng::RenderDevice::current().stats();
+            decodedBefore = eng::TextureCache::instance().decodes();
+        }
         frameStart = std::chrono::steady_clock::now();
     };
     run.afterFrame = [&](double t) {
         if (o.stats) {
-            glFinish();  // count the GPU's share of the frame
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-            stats.add(runningSceneClass(), ms);
+            if (!o.nullDevice) glFinish();  // count the GPU's share of the frame
+            FrameSample f;
+            f.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+            const eng::DeviceStats& drawn = eng::RenderDevice::current().stats();
+            f.drawCalls = drawn.drawCalls - drawnBefore.drawCalls;
+            f.vertices = drawn.vertices - drawnBefore.vertices;
+            f.pixelsFilled = drawn.pixelsFilled - drawnBefore.pixelsFilled;
+            const auto& decoded = eng::TextureCache::instance().decodes();
+            f.picturesDecoded = decoded.pictures - decodedBefore.pictures;
+            f.decodeMs = (decoded.seconds - decodedBefore.seconds) * 1000;
+            f.liveTextureBytes = eng::Texture::liveBytes();
+            f.residentKiB = eng::memory::residentKiB();
+            stats.add(runningSceneClass(), runningLayer(), t, f);
         }
         if (nextShot >= 0 && t >= nextShot) {
             eng::savePng(d.readFrame(), o.shotsDir + "/" + shotName(++shotCount));

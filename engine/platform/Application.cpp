@@ -69,7 +69,7 @@ int Application::run(RunOptions opts) {
     initGLContextAttrs(opts.window);
     window_ = createSdlWindow(opts.window);
     if (!window_) return 1;
-    RenderDevice::install(createGLDevice());
+    RenderDevice::install(opts.nullDevice ? createNullDevice() : createGLDevice());
     Director& d = Director::instance();
     d.setFrameSize(window_->framePixels());
     d.setDrawableSize(window_->drawablePixels());

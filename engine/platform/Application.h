@@ -26,6 +26,8 @@ public:
         std::function<void(double)> beforeFrame;
         std::function<void(double)> afterFrame;  // after drawing, before presenting
         std::function<void()> atExit;            // after the last frame, with the scene still there
+        // Draw on the null device (it counts, it does not draw): measuring the game without the GPU's share.
+        bool nullDevice = false;
     };
     // Returns the process exit code.
     int run(RunOptions opts);

@@ -136,6 +136,7 @@ public:
         glDeleteFramebuffers(1, &f);
     }
     void bindTarget(uint32_t target, int pw, int ph, Size units) override {
+        noteTarget(pw, ph, units);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, pw, ph);
         glUniform4f(uProj_, 2.f / units.width, 2.f / units.height, -1.f, -1.f);
@@ -148,6 +149,7 @@ public:
         if (scissor) glEnable(GL_SCISSOR_TEST);
     }
     void setScissor(int x, int y, int w, int h) override {
+        noteScissor(x, y, w, h);
         if (w < 0 || h < 0) {
             glDisable(GL_SCISSOR_TEST);
             return;
@@ -170,6 +172,7 @@ public:
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ni), GL_UNSIGNED_SHORT, nullptr);
         ++stats_.drawCalls;
         stats_.vertices += n;
+        countDraw(v, n, idx, ni);
     }
     Image readPixels(int x, int y, int w, int h) override {
         Image img(w, h);

@@ -11,18 +11,18 @@ public:
     void deleteTexture(uint32_t) override {}
     uint32_t createTarget(uint32_t) override { return ++next_; }
     void deleteTarget(uint32_t) override {}
-    void bindTarget(uint32_t, int w, int h, Size) override { w_ = w; h_ = h; }
+    void bindTarget(uint32_t, int w, int h, Size units) override { noteTarget(w, h, units); }
     void clear(Color4F) override {}
-    void setScissor(int, int, int, int) override {}
-    void draw(const Vertex*, size_t n, const uint16_t*, size_t, uint32_t, BlendFunc) override {
+    void setScissor(int x, int y, int w, int h) override { noteScissor(x, y, w, h); }
+    void draw(const Vertex* v, size_t n, const uint16_t* idx, size_t ni, uint32_t, BlendFunc) override {
         ++stats_.drawCalls;
         stats_.vertices += n;
+        countDraw(v, n, idx, ni);
     }
     Image readPixels(int, int, int w, int h) override { return Image(w, h); }
 
 private:
     uint32_t next_ = 0;
-    int w_ = 0, h_ = 0;
 };
 
 std::unique_ptr<RenderDevice>& slot() { static std::unique_ptr<RenderDevice> d; return d; }

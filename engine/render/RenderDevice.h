@@ -42,6 +42,9 @@ struct Vertex {
 
 struct DeviceStats {
     uint64_t drawCalls = 0, vertices = 0, textureUploads = 0;
+    // Target pixels covered by the drawn triangles, clipped to the viewport and the scissor box; every
+    // pixel of a triangle counts, transparent or not, so the figure is the same on any machine.
+    uint64_t pixelsFilled = 0;
 };
 
 class RenderDevice {
@@ -81,8 +84,22 @@ public:
     static uint64_t generation();
 
 protected:
+    // Book-keeping every device does the same way, so that the counts do not depend on the back end.
+    void noteTarget(int pixelW, int pixelH, Size units);
+    void noteScissor(int x, int y, int w, int h);
+    void countDraw(const Vertex* v, size_t vertexCount, const uint16_t* idx, size_t indexCount);
+
     DeviceStats stats_;
+
+private:
+    int targetW_ = 0, targetH_ = 0;
+    Size units_{1, 1};
+    bool scissorOn_ = false;
+    int scissorX_ = 0, scissorY_ = 0, scissorW_ = 0, scissorH_ = 0;
 };
+
+// Area in pixels of a triangle given in pixel coordinates, clipped to the box [x0, x1] x [y0, y1].
+double clippedTriangleArea(const Vec2 (&corners)[3], float x0, float y0, float x1, float y1);
 
 std::unique_ptr<RenderDevice> createNullDevice();
 std::unique_ptr<RenderDevice> createGLDevice();  // needs a current GL ES 2 context

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <chrono>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -33,13 +35,32 @@ Image checkerboard() {
     return img;
 }
 
+struct LiveTextures {
+    uint64_t bytes = 0;
+    size_t count = 0;
+};
+LiveTextures& live() { static LiveTextures l; return l; }
+
+uint64_t rgbaBytes(int w, int h) { return w > 0 && h > 0 ? static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4 : 0; }
+
 }  // namespace
+
+Texture::Texture() { ++live().count; }
+
+void Texture::account(int w, int h) {
+    live().bytes -= rgbaBytes(w_, h_);
+    w_ = w;
+    h_ = h;
+    live().bytes += rgbaBytes(w_, h_);
+}
+
+uint64_t Texture::liveBytes() { return live().bytes; }
+size_t Texture::liveCount() { return live().count; }
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
     RenderDevice& device = RenderDevice::current();  // installs the null device first if none is there
     std::shared_ptr<Texture> t(new Texture());
-    t->w_ = image.width;
-    t->h_ = image.height;
+    t->account(image.width, image.height);
     auto px = premultiply(image);
     t->handle_ = device.createTexture(image.width, image.height, px.data());
     return t;
@@ -48,8 +69,7 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
 std::shared_ptr<Texture> Texture::blank(int w, int h) {
     RenderDevice& device = RenderDevice::current();
     std::shared_ptr<Texture> t(new Texture());
-    t->w_ = w;
-    t->h_ = h;
+    t->account(w, h);
     std::vector<uint8_t> zero(static_cast<size_t>(w) * h * 4, 0);
     t->handle_ = device.createTexture(w, h, zero.data());
     return t;
@@ -72,13 +92,14 @@ std::shared_ptr<Texture> Texture::white() {
 }
 
 void Texture::replaceImage(const Image& image) {
-    w_ = image.width;
-    h_ = image.height;
+    account(image.width, image.height);
     auto px = premultiply(image);
     RenderDevice::current().updateTexture(handle_, w_, h_, px.data());
 }
 
 Texture::~Texture() {
+    live().bytes -= rgbaBytes(w_, h_);
+    --live().count;
     if (handle_ && RenderDevice::hasDevice() && isCurrent()) RenderDevice::current().deleteTexture(handle_);
 }
 
@@ -94,8 +115,10 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     std::string path = FileUtils::instance().fullPath(name);
     if (path.empty()) {
         log::warnOnce("picture:" + name, "picture not found: \"" + name + "\" (showing a placeholder)");
-    } else if (auto img = loadImageFile(path)) {
+    } else if (auto started = std::chrono::steady_clock::now(); auto img = loadImageFile(path)) {
         tex = Texture::fromImage(*img);
+        ++decodes_.pictures;
+        decodes_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     } else {
         log::warnOnce("picture:" + name, "picture cannot be decoded: \"" + path + "\" (showing a placeholder)");
     }
@@ -109,6 +132,24 @@ void TextureCache::removeAll() { map_.clear(); }
 void TextureCache::removeUnused() {
     for (auto it = map_.begin(); it != map_.end();)
         it = it->second.use_count() == 1 ? map_.erase(it) : std::next(it);
+}
+
+size_t TextureCache::keepOnly(const std::unordered_set<std::string>& keep) {
+    size_t dropped = 0;
+    for (auto it = map_.begin(); it != map_.end();) {
+        if (it->second.use_count() == 1 && !keep.count(it->first)) {
+            it = map_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+bool TextureCache::isInUse(const std::string& name) const {
+    auto it = map_.find(name);
+    return it != map_.end() && it->second.use_count() > 1;
 }
 
 }  // namespace eng

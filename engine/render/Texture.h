@@ -1,8 +1,10 @@
 // GPU textures (premultiplied alpha) and the texture cache.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Image.h"
 #include "engine/render/RenderDevice.h"
@@ -36,9 +38,13 @@ public:
     void replaceImage(const Image& image);  // same object, new pixels (labels)
 
     static constexpr int kPlaceholderSize = 64;
+    // RGBA bytes of every texture alive now (what the device holds for them), and how many there are.
+    static uint64_t liveBytes();
+    static size_t liveCount();
 
 private:
-    Texture() = default;
+    Texture();
+    void account(int w, int h);
     int w_ = 0, h_ = 0;
     uint32_t handle_ = 0;
     bool flippedY_ = false;
@@ -58,11 +64,24 @@ public:
     bool contains(const std::string& name) const { return map_.count(name) != 0; }
     void removeAll();     // drops every hold of the cache
     void removeUnused();  // drops the cache's hold where nobody else holds the texture
+    // Drops the cache's hold on every picture that is neither named in `keep` nor held by anyone else;
+    // returns how many went.
+    size_t keepOnly(const std::unordered_set<std::string>& keep);
+    // True when the picture is loaded and something besides the cache holds it (a sprite, say).
+    bool isInUse(const std::string& name) const;
     size_t size() const { return map_.size(); }
+
+    // Pictures decoded from files since the start, and the time that took (decode and upload).
+    struct DecodeCounts {
+        uint64_t pictures = 0;
+        double seconds = 0;
+    };
+    const DecodeCounts& decodes() const { return decodes_; }
 
 private:
     TextureCache();
     std::unordered_map<std::string, std::shared_ptr<Texture>> map_;
+    DecodeCounts decodes_;
 };
 
 }  // namespace eng
