@@ -110,6 +110,7 @@ int runGame(const Options& o) {
         autoplayer = std::make_unique<Autoplayer>(ao);
     }
 
+    eng::memory::keepFreedHeapUntilAsked();
     FrameStats stats;
     auto frameStart = std::chrono::steady_clock::now();
     eng::DeviceStats drawnBefore;
@@ -153,7 +154,11 @@ int runGame(const Options& o) {
             f.decodeMs = (decoded.seconds - decodedBefore.seconds) * 1000;
             f.liveTextureBytes = eng::Texture::liveBytes();
             f.residentKiB = eng::memory::residentKiB();
-            stats.add(runningSceneClass(), runningLayer(), t, f);
+            // A scene is built inside the frame of the one it replaces and shown from the next; the frame
+            // that built it is its first.
+            eng::Node* layer = runningLayer();
+            if (eng::Scene* next = d.pendingScene(); next && !next->children().empty()) layer = next->children().front();
+            stats.add(layer ? layer->className() : "", layer, t, f);
         }
         if (nextShot >= 0 && t >= nextShot) {
             eng::savePng(d.readFrame(), o.shotsDir + "/" + shotName(++shotCount));

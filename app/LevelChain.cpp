@@ -2,11 +2,10 @@
 
 #include "app/GameState.h"
 #include "app/Helpers.h"
-#include <algorithm>
+#include "app/WarmLists.h"
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/anim/ProgressTimer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -65,6 +64,8 @@ void NextScene1() {
     }
     if (row->setState) row->setState();
     eng::Director::instance().replaceScene(row->createScene(), 0);
+    // Only now: pictures the new scene shares with the last one have stayed in the cache all along.
+    game::dropPicturesNotFor(*row);
 }
 
 std::unique_ptr<eng::Scene> Loading::createScene() { return game::createSceneOf<Loading>(); }
@@ -82,6 +83,8 @@ bool Loading::init() {
 
 void Loading::buildSplash() {
     isSplashScreen = false;
+    constexpr int kMainMenuCode = 100;
+    warmUp(kMainMenuCode);
     auto* logo = createSprite(this, "OroLogo2.png", {384, 512});
     auto bar = eng::ProgressTimer::create("OroLogo1.png");
     bar->setType(eng::ProgressTimer::Type::Bar);
@@ -120,17 +123,14 @@ void Loading::buildInterlude() {
 
     runAction(eng::Sequence::create(eng::DelayTime::create(isFullAd ? 3.5 : 4.0),
                                     eng::CallFunc::create([this] { finish(); })));
-    warmUpNextScene();
+    warmUp(tempNext);
 }
 
-void Loading::warmUpNextScene() {
-    const game::LevelRow* row = game::findLevel(tempNext);
+void Loading::warmUp(int code) {
+    const game::LevelRow* row = game::findLevel(code);
     if (!row) return;
-    for (const char* folder : row->artFolders) {
-        auto pictures = eng::FileUtils::instance().filesInFolder(folder, {".png", ".jpg"});
-        toWarm_.insert(toWarm_.end(), pictures.begin(), pictures.end());
-    }
-    std::sort(toWarm_.begin(), toWarm_.end());
+    toWarm_ = game::picturesToWarm(*row);
+    warmed_ = 0;
     // A couple of pictures a frame keeps the interlude's animation smooth.
     schedule([this](float) {
         for (int i = 0; i < 2 && warmed_ < toWarm_.size(); ++i) eng::TextureCache::instance().get(toWarm_[warmed_++]);

@@ -24,8 +24,8 @@ struct LevelRow {
     const char* mapEventName = "";                   // the level map's usage-event name (levels only)
     // Its scenes replace the background music, so every way out of the level starts "BgMusic.mp3" again.
     bool ownMusic = false;
-    // Search folders holding the scene's pictures: the interlude decodes them while it waits, so the
-    // scene opens without a pause.
+    // Search folders holding the scene's pictures. The interlude decodes the code's generated picture
+    // list while it waits (app/WarmLists.h); these folders stand in for a code that has no list yet.
     std::vector<const char*> artFolders = {};
     // Registers the built-in player's scripts for the code's scenes (may be empty).
     void (*registerScripts)() = nullptr;
@@ -52,7 +52,8 @@ public:
 private:
     void buildSplash();
     void buildInterlude();
-    void warmUpNextScene();
+    // Decodes the pictures of the code's scenes a couple a frame while the interlude shows.
+    void warmUp(int code);
     void finish();
     std::vector<std::string> toWarm_;
     size_t warmed_ = 0;

@@ -8,7 +8,6 @@
 #include "app/LevelChain.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageView.h"
@@ -37,9 +36,6 @@ bool LevelScreen::compactLayout() const { return iDiffY < 100; }
 
 bool LevelScreen::init() {
     SelectedMehndi = 0;
-    // Whatever the last level loaded is of no use here; the map's own pictures come back on demand.
-    eng::TextureCache::instance().removeAll();
-    eng::TextureCache::instance().removeUnused();
 
     addTopBar();
     addArrows();

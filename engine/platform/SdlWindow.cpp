@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -124,7 +125,12 @@ public:
         }
     }
 
-    void present() override { SDL_GL_SwapWindow(win_); }
+    void present() override {
+        SDL_GL_SwapWindow(win_);
+        // An offscreen surface's swap hands nothing to the driver: without waiting here the software
+        // rasteriser queues frame after frame (and the buffers each one orphans) without bound.
+        if (headless_) glFinish();
+    }
     void setTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
     bool isHeadless() const override { return headless_; }
 

@@ -41,6 +41,8 @@ public:
     // over `fadeSeconds` (input is ignored meanwhile).
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds = 0);
     Scene* runningScene() const { return running_.get(); }
+    // The scene built to replace the running one, until the swap at the start of a frame (else null).
+    Scene* pendingScene() const { return pending_.get(); }
     // A node tree drawn over every scene and kept across scene changes (the host's test ads).
     Node* setOverlay(std::unique_ptr<Node> overlay);
     Node* overlay() const { return overlay_.get(); }

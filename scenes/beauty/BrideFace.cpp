@@ -36,7 +36,7 @@ const FaceLayer kLayers[] = {
 
 std::string itemFile(int category, int item) {
     char name[32];
-    // resources: %d=1..8 %d=0..10
+    // resources: %d=1..8 %d=0..10 picked
     std::snprintf(name, sizeof name, "MVuse%d%d.png", category, item);
     return name;
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-// resources: %d=1..4 %d=1..10
+// resources: %d=1..4 %d=1..10 picked
 const char* const kHandOrnaments = "OVuse%d%d.png";
 // resources: %d=1..4 %d=1..10
 const char* const kHandOrnamentThumbs = "OVthumb%d%d.png";
-// resources: %d=1,2,4 %d=1..10
+// resources: %d=1,2,4 %d=1..10 picked
 const char* const kFootOrnaments = "LOVuse%d%d.png";
 // resources: %d=1,2,4 %d=1..10
 const char* const kFootOrnamentThumbs = "LOVthumb%d%d.png";
@@ -23,9 +23,9 @@ const MehndiBody& handMehndi() {
         .background = "HMBg.jpg",
         .shadow = {"HMHandShadow.png", {375, 713}},
         .body = {"HMHand.png", {378, 728}},
-        // resources: %d=1..10
+        // resources: %d=1..10 picked
         .pasteFormat = "HMMehndi%d.png",
-        // resources: %d=1..10
+        // resources: %d=1..10 picked
         .stainFormat = "HMRedMehndi%d.png",
         // resources: %d=1..10
         .thumbFormat = "HMMehndiThumb%d.png",

@@ -28,15 +28,15 @@ const DressDesign& brideDressDesign() {
         .categories =
             {
                 {{1, "DVthumb%d.png", {{397, 584}}},  // resources: %d=1..10
-                 "DVuse%d.png", kDressSlot},          // resources: %d=0..10
+                 "DVuse%d.png", kDressSlot},          // resources: %d=0..10 picked
                 {{2, "MVthumb1%d.png", {{374, 1024}}},  // resources: %d=1..10
-                 "MVuse1%d.png", 1},                    // resources: %d=0..10
+                 "MVuse1%d.png", 1},                    // resources: %d=0..10 picked
                 {{3, "MVthumb6%d.png", {{374, 898}}},  // resources: %d=1..10
-                 "MVuse6%d.png", 6},                   // resources: %d=0..10
+                 "MVuse6%d.png", 6},                   // resources: %d=0..10 picked
                 {{4, "MVthumb7%d.png", {{378, 978}}},  // resources: %d=1..10
-                 "MVuse7%d.png", 7},                   // resources: %d=0..10
+                 "MVuse7%d.png", 7},                   // resources: %d=0..10 picked
                 {{5, "MVthumb8%d.png", {{375, 900}}},  // resources: %d=1..10
-                 "MVuse8%d.png", 8},                   // resources: %d=0..10
+                 "MVuse8%d.png", 8},                   // resources: %d=0..10 picked
             },
         .table = SetItem,
         .categoriesInStrip = true,
@@ -75,7 +75,7 @@ std::unique_ptr<eng::Scene> DressUp::createScene() { return game::createSceneOf<
 
 void DressUp::createBody() {
     createSprite(stageLayer, "DVcarpet.png", kCarpetAt);
-    // resources: %d=0..10
+    // resources: %d=0..10 picked
     dressSprite = createSprite(stageLayer, game::itemPicture("DVuse%d.png", 0, SetItem[kDressSlot]), kDressAt);
     faceLayer = stageLayer->addChild(eng::Layer::create());
     faceLayer->setPosition(kFaceLayerAt);

@@ -26,9 +26,9 @@ const DressDesign& groomDressDesign() {
         .categories =
             {
                 {{1, "BDThumb%d%d.png", {{380, 625}}},  // resources: %d=1 %d=1..10
-                 "BDUse%d%d.png", 1},                   // resources: %d=1 %d=0..10
+                 "BDUse%d%d.png", 1},                   // resources: %d=1 %d=0..10 picked
                 {{2, "BDThumb%d%d.png", {{380, 956}}},  // resources: %d=2 %d=1..10
-                 "BDUse%d%d.png", 2},                   // resources: %d=2 %d=0..10
+                 "BDUse%d%d.png", 2},                   // resources: %d=2 %d=0..10 picked
             },
         .table = MenSetItem,
         .categoriesInStrip = false,
@@ -68,9 +68,9 @@ void DressUp2::createBody() {
     // Blink starts and ends hidden, so each blink shows the closed eyes for a moment.
     closedEyes->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(kBlinkEvery), eng::Blink::create(kBlinkSeconds, 1))));
-    // resources: %d=0..10
+    // resources: %d=0..10 picked
     categoryLayers[1] = createSprite(stageLayer, game::itemPicture("BDUse1%d.png", 0, MenSetItem[1]), kOutfitAt);
-    // resources: %d=1
+    // resources: %d=1 picked
     categoryLayers[2] = createSprite(stageLayer, game::itemPicture("BDUse2%d.png", 0, kTurbanAtEntry), kTurbanAt);
 }
 

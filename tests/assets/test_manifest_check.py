@@ -74,6 +74,21 @@ class ManifestTest(unittest.TestCase):
         self.assertIn("missing: Twinkle.png  (asked for at Resources/BgStar.plist:7)", r.stderr)
         self.assertEqual(check(self.tree_without("Twinkle.png"), SRC, "--no-data").returncode, 0)
 
+    def test_picked_annotation_is_checked_like_any_other(self):
+        src = os.path.join(self.tmp.name, "picked")
+        os.makedirs(os.path.join(src, "app"))
+        with open(os.path.join(src, "app", "Pick.cpp"), "w") as f:
+            f.write('auto a = fmt("Pick%d.png", n);  // resources: %d=1..2 picked\n')
+        res = os.path.join(self.tmp.name, "picked-res")
+        os.makedirs(os.path.join(res, "Common"))
+        open(os.path.join(res, "Common", "Pick1.png"), "w").close()
+        r = check(res, src)
+        self.assertEqual(r.returncode, 1, r.stderr)
+        self.assertIn("missing: Pick2.png  (asked for at app/Pick.cpp:1)", r.stderr)
+        self.assertNotIn("cannot read annotation", r.stderr)
+        open(os.path.join(res, "Common", "Pick2.png"), "w").close()
+        self.assertEqual(check(res, src).returncode, 0)
+
     def test_unannotated_format_is_an_error(self):
         r = check(RES, os.path.join(HERE, "unannotated"))
         self.assertEqual(r.returncode, 1)

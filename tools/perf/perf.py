@@ -30,7 +30,7 @@ COLUMNS = [
 # Figures compared between runs (numbers; for "a/b" pairs the second, the worst).
 COMPARED = ["build", "change-worst", "change-over16", "decoded", "decode", "textures", "resident", "median", "p99"]
 
-LINE = re.compile(r"^stats (\S+)\s+(.*)$")
+LINE = re.compile(r"^stats (\S+)\s*(.*)$")
 
 
 def parse(text):

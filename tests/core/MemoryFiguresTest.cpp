@@ -1,0 +1,122 @@
+// The figures --stats reports: pixels filled as the device counts them, live texture bytes, pictures
+// decoded, and the cache letting go of exactly what nobody needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/platform/Harness.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Pictures {
+    fs::path dir = fs::temp_directory_path() / ("velmora-memory-" + std::to_string(::getpid()));
+    explicit Pictures(std::initializer_list<std::pair<const char*, int>> squares) {
+        fs::create_directories(dir);
+        for (auto& [name, side] : squares) {
+            Image img(side, side);
+            for (auto& b : img.rgba) b = 255;
+            savePng(img, (dir / name).string());
+        }
+        FileUtils::instance().setSearchPaths({dir.string()});
+        TextureCache::instance().removeAll();
+    }
+    ~Pictures() {
+        TextureCache::instance().removeAll();
+        fs::remove_all(dir);
+    }
+};
+
+}  // namespace
+
+TEST(FillCount, TriangleAreaClippedToTheBox) {
+    struct Case {
+        const char* what;
+        Vec2 a, b, c;
+        double area;
+    };
+    const Case cases[] = {
+        {"inside", {10, 10}, {30, 10}, {10, 30}, 200},
+        {"either winding", {10, 10}, {10, 30}, {30, 10}, 200},
+        {"over the left edge: the corner inside", {-10, 0}, {10, 0}, {-10, 20}, 50},
+        {"wholly outside", {-50, -50}, {-10, -50}, {-50, -10}, 0},
+        {"covers the whole box", {-1000, -1000}, {3000, -1000}, {-1000, 3000}, 100.0 * 100.0},
+        {"degenerate", {10, 10}, {20, 20}, {30, 30}, 0},
+    };
+    for (const Case& k : cases) {
+        Vec2 corners[3] = {k.a, k.b, k.c};
+        EXPECT_NEAR(clippedTriangleArea(corners, 0, 0, 100, 100), k.area, 1e-3) << k.what;
+    }
+}
+
+TEST(FillCount, DeviceCountsTheVisiblePartOfEverySpriteTransparentOrNot) {
+    Harness h({768, 1024, false, true});
+    Pictures pics({{"square.png", 16}});
+    struct Case {
+        const char* what;
+        Vec2 at;
+        uint8_t opacity;
+        uint64_t pixels;
+    };
+    const Case cases[] = {
+        {"on screen", {100, 100}, 255, 256},
+        {"half past the left edge", {0, 100}, 255, 128},
+        {"a corner past the bottom left", {0, 0}, 255, 64},
+        {"off screen", {-100, 100}, 255, 0},
+        {"nearly transparent still fills", {100, 100}, 1, 256},
+    };
+    for (const Case& k : cases) {
+        auto scene = Scene::create();
+        auto* s = scene->addChild(Sprite::create("square.png"));
+        s->setPosition(k.at);
+        s->setOpacity(k.opacity);
+        h.run(std::move(scene));
+        h.step();
+        uint64_t before = RenderDevice::current().stats().pixelsFilled;
+        h.step();
+        EXPECT_EQ(RenderDevice::current().stats().pixelsFilled - before, k.pixels) << k.what;
+    }
+}
+
+TEST(TextureFigures, LiveBytesFollowTexturesAndDecodesAreCountedOncePerPicture) {
+    Harness h({768, 1024, false, true});
+    Pictures pics({{"a.png", 16}, {"b.png", 8}});
+    auto& cache = TextureCache::instance();
+    const uint64_t bytes = Texture::liveBytes();
+    const uint64_t decoded = cache.decodes().pictures;
+    {
+        auto a = cache.get("a.png");
+        auto b = cache.get("b.png");
+        auto again = cache.get("a.png");
+        EXPECT_EQ(Texture::liveBytes() - bytes, 16u * 16 * 4 + 8u * 8 * 4);
+        EXPECT_EQ(cache.decodes().pictures - decoded, 2u) << "the second a.png comes from the cache";
+        cache.removeAll();
+        EXPECT_EQ(Texture::liveBytes() - bytes, 16u * 16 * 4 + 8u * 8 * 4) << "still held here";
+    }
+    EXPECT_EQ(Texture::liveBytes(), bytes);
+    cache.get("missing.png");
+    EXPECT_EQ(cache.decodes().pictures - decoded, 2u) << "a placeholder is not a decoded picture";
+}
+
+TEST(TextureFigures, KeepOnlyDropsWhatIsNeitherKeptNorHeld) {
+    Harness h({768, 1024, false, true});
+    Pictures pics({{"held.png", 4}, {"kept.png", 4}, {"spare.png", 4}, {"spare2.png", 4}});
+    auto& cache = TextureCache::instance();
+    auto sprite = Sprite::create("held.png");
+    for (const char* n : {"kept.png", "spare.png", "spare2.png"}) cache.get(n);
+    EXPECT_EQ(cache.keepOnly({"kept.png"}), 2u);
+    EXPECT_TRUE(cache.contains("held.png")) << "a sprite still shows it";
+    EXPECT_TRUE(cache.isInUse("held.png"));
+    EXPECT_TRUE(cache.contains("kept.png")) << "named to keep";
+    EXPECT_FALSE(cache.isInUse("kept.png"));
+    EXPECT_FALSE(cache.contains("spare.png"));
+    EXPECT_FALSE(cache.contains("spare2.png"));
+}
