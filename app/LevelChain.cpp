@@ -132,7 +132,10 @@ void Loading::warmUp(int code) {
     toWarm_ = game::picturesToWarm(*row);
     warmed_ = 0;
     // A couple of pictures a frame keeps the interlude's animation smooth.
-    schedule([this](float) {
+    schedule([this, row](float) {
+        // In its first frame the interlude is built and the scene it replaced is gone: what neither of
+        // them nor the coming scene uses can go before the coming scene's pictures arrive.
+        if (warmed_ == 0) game::dropPicturesNotFor(*row);
         for (int i = 0; i < 2 && warmed_ < toWarm_.size(); ++i) eng::TextureCache::instance().get(toWarm_[warmed_++]);
         if (warmed_ >= toWarm_.size()) unschedule("warm-up");
     }, "warm-up");

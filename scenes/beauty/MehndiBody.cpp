@@ -67,9 +67,9 @@ const MehndiBody& footMehndi() {
         .background = "LMBg.jpg",
         .shadow = {"LMLegShadow.png", {379, 630}},
         .body = {"LMLeg.png", {378, 627}},
-        // resources: %d=0..10
+        // resources: %d=0..10 picked
         .pasteFormat = "LMMehndi%d.png",
-        // resources: %d=0..10
+        // resources: %d=0..10 picked
         .stainFormat = "LMRedMehndi%d.png",
         // resources: %d=1..10
         .thumbFormat = "LMMehndiThumb%d.png",
