@@ -31,6 +31,7 @@ SOURCES = {
             auto pick = fmt("AlphaPick%d.png", n);  // resources: %d=1..2 picked
             auto gone = "NotInTheTree.png";
             auto stars = "Sparkle.plist";
+            auto figure = make("Dancer.json", "Dancer.atlas");
             // A follow-up scene: its pictures come with the include above.
             Gamma::createScene();
         }
@@ -45,11 +46,13 @@ SOURCES = {
 
 TREE = {
     "Common": ["AlphaBg.jpg", "AlphaItem1.png", "AlphaItem2.png", "AlphaItem10.png", "AlphaItemX.png",
-               "AlphaPick1.png", "AlphaPick2.png", "KitHand.png", "StarDot.png", "Sparkle.plist"],
+               "AlphaPick1.png", "AlphaPick2.png", "KitHand.png", "StarDot.png", "Sparkle.plist",
+               "Dancer.atlas", "Dancer.json", "DancerPage.png"],
     "RingView": ["GammaThing.png", "RingOnly.png"],
     "SagunView": ["BetaBg.jpg", "AlphaUnrelated.png"],
 }
 PLIST = "<plist><dict><key>textureFileName</key><string>StarDot.png</string></dict></plist>"
+ATLAS = "# Dancer: regions of the page picture\npage DancerPage.png\nsize 64 64\n"
 
 
 class WarmListTest(unittest.TestCase):
@@ -66,7 +69,7 @@ class WarmListTest(unittest.TestCase):
             os.makedirs(os.path.join(res, folder), exist_ok=True)
             for name in names:
                 with open(os.path.join(res, folder, name), "w") as f:
-                    f.write(PLIST if name.endswith(".plist") else "x")
+                    f.write(PLIST if name.endswith(".plist") else ATLAS if name.endswith(".atlas") else "{}")
         out = os.path.join(cls.tmp.name, "WarmLists.json")
         cls.run_result = subprocess.run([sys.executable, WARMLIST, "--source-root", root, "--resources", res,
                                          "--out", out], capture_output=True, text=True)
@@ -91,6 +94,7 @@ class WarmListTest(unittest.TestCase):
             ("1", "GammaThing.png", True, "the follow-up scene's picture, in another folder"),
             ("1", "KitHand.png", True, "a shared helper the scene includes"),
             ("1", "StarDot.png", True, "the picture of a particle file the scene names"),
+            ("1", "DancerPage.png", True, "the page of a skeleton's atlas the scene names"),
             ("1", "BetaBg.jpg", False, "another scene's picture"),
             ("1", "RingOnly.png", False, "an unrelated picture in a folder the scene uses"),
             ("1", "AlphaUnrelated.png", False, "an unrelated folder's picture"),

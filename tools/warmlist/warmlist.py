@@ -149,7 +149,8 @@ def data_pictures(path):
     if path.endswith(".plist"):
         return [m.group(1) for m in re.finditer(r"<string>\s*([^<]+?)\s*</string>", text) if mc.PICTURE_NAME.match(m.group(1))]
     if path.endswith(".atlas"):
-        return [l.strip() for l in text.splitlines() if mc.PICTURE_NAME.match(l.strip())]
+        # A page line is the bare name, or "page NAME" in the engine's own atlas files.
+        return [t for l in text.splitlines() for t in l.split() if mc.PICTURE_NAME.match(t)]
     try:
         doc = json.loads(text)
     except ValueError:
