@@ -15,7 +15,8 @@ struct LevelRow;
 
 class WarmLists {
 public:
-    static constexpr const char* kFileName = "WarmLists.json";  // resources: none (made at the top of the tree)
+    // Made by the build at the top of the tree, outside the search folders.
+    static constexpr const char* kFileName = "WarmLists.json";  // resources: none
     static WarmLists& instance();
 
     // Replaces the lists with those of a JSON text; false (and no lists) when it cannot be read, with a
