@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -29,7 +30,9 @@ namespace {
 using Kind = PlayScript::Step::Kind;
 
 std::map<std::string, ScriptFactory>& registry() { static std::map<std::string, ScriptFactory> r; return r; }
-std::set<int>& played() { static std::set<int> p; return p; }
+// How many times the player has entered each level from the interlude in this run.
+std::map<int, int>& played() { static std::map<int, int> p; return p; }
+int& roundsRef() { static int r = 1; return r; }
 bool& active() { static bool a = false; return a; }
 bool& finishRequested() { static bool f = false; return f; }
 int& onlyLevelRef() { static int l = 0; return l; }
@@ -101,13 +104,21 @@ std::string runningSceneClass() {
 }
 
 int autoplayTargetLevel() {
-    for (int code = 1; code <= 20; ++code) {
-        if (onlyLevelRef() && code != onlyLevelRef()) continue;
-        if (findLevel(code) && !played().count(code)) return code;
-    }
+    // Round by round: every level once before any level a second time.
+    for (int round = 1; round <= roundsRef(); ++round)
+        for (int code = 1; code <= 20; ++code) {
+            if (onlyLevelRef() && code != onlyLevelRef()) continue;
+            auto it = played().find(code);
+            if (findLevel(code) && (it == played().end() ? 0 : it->second) < round) return code;
+        }
     return 0;
 }
-void autoplayMarkPlayed(int level) { played().insert(level); }
+void autoplayMarkPlayed(int level) { ++played()[level]; }
+int autoplayRound() {
+    int round = 1;
+    for (auto& [code, times] : played()) round = std::max(round, times);
+    return round;
+}
 bool autoplayActive() { return active(); }
 void autoplayFinish() { finishRequested() = true; }
 
@@ -167,7 +178,8 @@ struct Autoplayer::Impl {
         // A scene that replaces a level scene directly (a hand-over, without the interlude) is part of that level.
         bool handedOver = levelScene && sceneClass != "Loading";
         levelScene = handedOver;
-        if (const LevelRow* row = findLevel(ViewNo); row && ViewNo >= 1 && ViewNo <= 20 && sceneClass == row->sceneClass) {
+        if (const LevelRow* row = findLevel(ViewNo);
+            row && ViewNo >= 1 && ViewNo <= 20 && sceneClass == row->sceneClass && !handedOver) {
             autoplayMarkPlayed(ViewNo);
             levelEntered = true;
             levelScene = true;
@@ -294,6 +306,7 @@ struct Autoplayer::Impl {
 Autoplayer::Autoplayer(Options o) : impl_(std::make_unique<Impl>()) {
     impl_->opts = std::move(o);
     onlyLevelRef() = impl_->opts.onlyLevel;
+    roundsRef() = std::max(1, impl_->opts.rounds);
     played().clear();
     active() = true;
     finishRequested() = false;

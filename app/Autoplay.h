@@ -49,6 +49,7 @@ public:
     struct Options {
         std::string shotsDir;       // milestone screenshots go here ("" = none)
         int onlyLevel = 0;          // with --scene: play that level to its end, then quit
+        int rounds = 1;             // plays every level this many times, round by round
         std::function<void(const std::string&)> onMilestone;
         // Each scene as it opens: the layer's class name and the level code it was opened for.
         std::function<void(const std::string& sceneClass, int code)> onScene;
@@ -76,6 +77,8 @@ namespace game {
 // exists has been played), and marking a level as played.
 int autoplayTargetLevel();
 void autoplayMarkPlayed(int level);
+// The round the player is in: the most times any level has been entered so far (1 before the first).
+int autoplayRound();
 bool autoplayActive();
 // Ends the built-in player's run (the level map's script calls it when nothing is left to play).
 void autoplayFinish();

@@ -58,6 +58,8 @@ std::string usage() {
   --device gl|null      the render device (default gl); null draws nothing and counts what it is asked
   --autoplay            the built-in player plays through the game
   --progress            with --autoplay: print a line per scene (scene, level code, seconds)
+  --rounds N            with --autoplay: play every level N times, round by round (default 1); with
+                        --stats the scenes of round 2 and later are counted apart ("HaldiView#2")
   --no-ads              no ads and no ad callbacks
   --window-name NAME    the window's title
   --host-class PATH     the host class path the bridge calls
@@ -121,6 +123,11 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
             if (!value(v)) return std::nullopt;
             if (!toInt(v, n) || n < 0 || n > 1000) { error = "--scene wants a level code"; return std::nullopt; }
             o.sceneCode = static_cast<int>(n);
+        } else if (a == "--rounds") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!toInt(v, n) || n < 1 || n > 100) { error = "--rounds wants a count from 1 to 100"; return std::nullopt; }
+            o.rounds = static_cast<int>(n);
         } else if (a == "--device") {
             if (!value(v)) return std::nullopt;
             if (v != "gl" && v != "null") { error = "--device wants gl or null"; return std::nullopt; }

@@ -22,6 +22,7 @@ struct Options {
     bool nullDevice = false;  // --device null
     bool autoplay = false;
     bool progress = false;  // with --autoplay: a line per scene on stdout
+    int rounds = 1;         // with --autoplay: how many times every level is played
     host::Settings host;
     bool help = false;
     bool listLevels = false;

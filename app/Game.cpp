@@ -98,6 +98,7 @@ int runGame(const Options& o) {
         Autoplayer::Options ao;
         ao.shotsDir = o.shotsDir;
         ao.onlyLevel = o.sceneCode >= 1 && o.sceneCode <= 20 ? o.sceneCode : 0;
+        ao.rounds = o.rounds;
         if (o.progress) {
             auto started = std::chrono::steady_clock::now();
             ao.onScene = [started](const std::string& sceneClass, int code) {
@@ -158,7 +159,10 @@ int runGame(const Options& o) {
             // that built it is its first.
             eng::Node* layer = runningLayer();
             if (eng::Scene* next = d.pendingScene(); next && !next->children().empty()) layer = next->children().front();
-            stats.add(layer ? layer->className() : "", layer, t, f);
+            std::string scene = layer ? layer->className() : "";
+            // Later rounds of a --rounds run are counted apart, so a playthrough can be set against the last.
+            if (autoplayer && autoplayRound() > 1) scene += "#" + std::to_string(autoplayRound());
+            stats.add(scene, layer, t, f);
         }
         if (nextShot >= 0 && t >= nextShot) {
             eng::savePng(d.readFrame(), o.shotsDir + "/" + shotName(++shotCount));

@@ -130,14 +130,19 @@ void Loading::warmUp(int code) {
     const game::LevelRow* row = game::findLevel(code);
     if (!row) return;
     toWarm_ = game::picturesToWarm(*row);
-    warmed_ = 0;
-    // A couple of pictures a frame keeps the interlude's animation smooth.
+    warmStarted_ = false;
     schedule([this, row](float) {
-        // In its first frame the interlude is built and the scene it replaced is gone: what neither of
-        // them nor the coming scene uses can go before the coming scene's pictures arrive.
-        if (warmed_ == 0) game::dropPicturesNotFor(*row);
-        for (int i = 0; i < 2 && warmed_ < toWarm_.size(); ++i) eng::TextureCache::instance().get(toWarm_[warmed_++]);
-        if (warmed_ >= toWarm_.size()) unschedule("warm-up");
+        auto& cache = eng::TextureCache::instance();
+        if (!warmStarted_) {
+            warmStarted_ = true;
+            // In its first frame the interlude is built and the scene it replaced is gone: what neither of
+            // them nor the coming scene uses can go before the coming scene's pictures arrive.
+            game::dropPicturesNotFor(*row);
+            cache.prefetch(toWarm_);
+        }
+        // Workers decode; a few uploads a frame keep the interlude's animation smooth.
+        cache.uploadPrefetched(kUploadsPerFrame);
+        if (cache.prefetchPending() == 0) unschedule("warm-up");
     }, "warm-up");
 }
 

@@ -52,9 +52,10 @@ public:
 private:
     void buildSplash();
     void buildInterlude();
-    // Decodes the pictures of the code's scenes a couple a frame while the interlude shows.
+    // Decodes the pictures of the code's scenes on worker threads while the interlude shows.
     void warmUp(int code);
     void finish();
+    static constexpr size_t kUploadsPerFrame = 3;
     std::vector<std::string> toWarm_;
-    size_t warmed_ = 0;
+    bool warmStarted_ = false;
 };

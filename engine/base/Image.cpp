@@ -35,7 +35,83 @@ std::optional<Image> fromSurface(SDL_Surface* loaded) {
     return img;
 }
 
+inline uint8_t times(unsigned c, unsigned a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+
+// One row of straight RGBA into premultiplied RGBA.
+void premultiplyRow(const uint8_t* from, uint8_t* to, int width) {
+    for (int x = 0; x < width; ++x, from += 4, to += 4) {
+        unsigned a = from[3];
+        to[0] = times(from[0], a);
+        to[1] = times(from[1], a);
+        to[2] = times(from[2], a);
+        to[3] = static_cast<uint8_t>(a);
+    }
+}
+
+void widenRow(const uint8_t* rgb, uint8_t* to, int width) {
+    for (int x = 0; x < width; ++x, rgb += 3, to += 4) {
+        to[0] = rgb[0];
+        to[1] = rgb[1];
+        to[2] = rgb[2];
+        to[3] = 255;
+    }
+}
+
+// The decoder's rows as premultiplied RGBA. Four- and three-channel byte layouts are read as they
+// come; any other format (palettes, 16-bit) or a colour key (a transparent colour of an RGB file) goes
+// through SDL's conversion first.
+std::optional<Image> premultipliedFromSurface(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    SDL_Surface* s = loaded;
+    const bool direct = !SDL_HasColorKey(s) && (s->format->format == SDL_PIXELFORMAT_RGBA32 ||
+                                                s->format->format == SDL_PIXELFORMAT_RGB24);
+    if (!direct) {
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return std::nullopt;
+    }
+    Image img(s->w, s->h);
+    const bool opaque = s->format->format == SDL_PIXELFORMAT_RGB24;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        if (opaque) widenRow(row, img.pixel(0, y), s->w);
+        else premultiplyRow(row, img.pixel(0, y), s->w);
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+std::optional<std::vector<uint8_t>> readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
+
+void premultiplyInPlace(Image& image) {
+    for (int y = 0; y < image.height; ++y) premultiplyRow(image.pixel(0, y), image.pixel(0, y), image.width);
+}
+
+std::optional<Image> decodePremultiplied(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return std::nullopt;
+    ensureImageLib();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return premultipliedFromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::optional<Image> loadPremultipliedFile(const std::string& path) {
+    auto bytes = readWhole(path);
+    if (!bytes) return std::nullopt;
+    return decodePremultiplied(*bytes);
+}
 
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return std::nullopt;
@@ -45,10 +121,9 @@ std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<Image> loadImageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeImage(bytes);
+    auto bytes = readWhole(path);
+    if (!bytes) return std::nullopt;
+    return decodeImage(*bytes);
 }
 
 bool savePng(const Image& image, const std::string& path) {

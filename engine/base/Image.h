@@ -22,6 +22,12 @@ struct Image {
 // Decodes PNG or JPEG bytes; nullopt when the data is not a picture we can read.
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes);
 std::optional<Image> loadImageFile(const std::string& path);
+// The same pictures as textures hold them: premultiplied alpha, written straight from the decoder's
+// rows in one pass (an opaque picture is only widened to four channels). The file is read in one piece.
+std::optional<Image> decodePremultiplied(const std::vector<uint8_t>& bytes);
+std::optional<Image> loadPremultipliedFile(const std::string& path);
+// Straight alpha to premultiplied, rounded to nearest, in place.
+void premultiplyInPlace(Image& image);
 // Writes a PNG with alpha; false (and a warning) when the file cannot be written.
 bool savePng(const Image& image, const std::string& path);
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace eng {
 namespace {
@@ -66,6 +67,14 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::fromPremultiplied(const Image& premultiplied) {
+    RenderDevice& device = RenderDevice::current();
+    std::shared_ptr<Texture> t(new Texture());
+    t->account(premultiplied.width, premultiplied.height);
+    t->handle_ = device.createTexture(premultiplied.width, premultiplied.height, premultiplied.rgba.data());
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::blank(int w, int h) {
     RenderDevice& device = RenderDevice::current();
     std::shared_ptr<Texture> t(new Texture());
@@ -106,28 +115,63 @@ Texture::~Texture() {
 // The textures the cache still holds at exit ask for the render device as they go, so the device's slot is
 // made before the cache: statics end in the reverse order of their making, so the slot outlives the cache.
 TextureCache::TextureCache() { RenderDevice::hasDevice(); }
+TextureCache::~TextureCache() = default;
 
 TextureCache& TextureCache::instance() { static TextureCache c; return c; }
 
-std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
-    if (auto it = map_.find(name); it != map_.end() && it->second->isCurrent()) return it->second;
+std::shared_ptr<Texture> TextureCache::upload(const std::string& name, const std::string& path,
+                                              const std::optional<Image>& pixels, double seconds) {
     std::shared_ptr<Texture> tex;
-    std::string path = FileUtils::instance().fullPath(name);
-    if (path.empty()) {
-        log::warnOnce("picture:" + name, "picture not found: \"" + name + "\" (showing a placeholder)");
-    } else if (auto started = std::chrono::steady_clock::now(); auto img = loadImageFile(path)) {
-        tex = Texture::fromImage(*img);
+    if (pixels) {
+        auto started = std::chrono::steady_clock::now();
+        tex = Texture::fromPremultiplied(*pixels);
         ++decodes_.pictures;
-        decodes_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        decodes_.seconds += seconds + std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     } else {
         log::warnOnce("picture:" + name, "picture cannot be decoded: \"" + path + "\" (showing a placeholder)");
+        tex = Texture::placeholder();
     }
-    if (!tex) tex = Texture::placeholder();
     map_[name] = tex;
     return tex;
 }
 
-void TextureCache::removeAll() { map_.clear(); }
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    if (auto it = map_.find(name); it != map_.end() && it->second->isCurrent()) return it->second;
+    std::string path = FileUtils::instance().fullPath(name);
+    if (path.empty()) {
+        log::warnOnce("picture:" + name, "picture not found: \"" + name + "\" (showing a placeholder)");
+        return map_[name] = Texture::placeholder();
+    }
+    // The time counted is this thread's: waiting for a worker or decoding here, then the upload.
+    auto started = std::chrono::steady_clock::now();
+    PictureDecoder::Result ahead = decoder_ ? decoder_->take(name) : PictureDecoder::Result{};
+    std::optional<Image> pixels = ahead.queued ? std::move(ahead.pixels) : loadPremultipliedFile(path);
+    return upload(name, path, pixels, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (auto it = map_.find(name); it != map_.end() && it->second->isCurrent()) continue;
+        std::string path = FileUtils::instance().fullPath(name);
+        if (path.empty()) continue;  // `get` says so when it is asked for
+        if (!decoder_) decoder_ = std::make_unique<PictureDecoder>(kDecodeWorkers);
+        decoder_->queue(name, path);
+    }
+}
+
+size_t TextureCache::uploadPrefetched(size_t most) {
+    if (!decoder_) return 0;
+    auto finished = decoder_->takeFinished(most);
+    for (auto& [name, pixels] : finished) upload(name, FileUtils::instance().fullPath(name), pixels, 0);
+    return finished.size();
+}
+
+size_t TextureCache::prefetchPending() const { return decoder_ ? decoder_->pending() : 0; }
+
+void TextureCache::removeAll() {
+    map_.clear();
+    if (decoder_) decoder_->forgetAll();
+}
 
 void TextureCache::removeUnused() {
     for (auto it = map_.begin(); it != map_.end();)
@@ -135,6 +179,7 @@ void TextureCache::removeUnused() {
 }
 
 size_t TextureCache::keepOnly(const std::unordered_set<std::string>& keep) {
+    if (decoder_) decoder_->forgetAllBut(keep);
     size_t dropped = 0;
     for (auto it = map_.begin(); it != map_.end();) {
         if (it->second.use_count() == 1 && !keep.count(it->first)) {

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +17,8 @@ class Texture {
 public:
     // Uploads a straight-alpha picture, premultiplying it.
     static std::shared_ptr<Texture> fromImage(const Image& image);
+    // Uploads pixels that are premultiplied already (as loadPremultipliedFile gives them).
+    static std::shared_ptr<Texture> fromPremultiplied(const Image& premultiplied);
     // An uninitialised texture (render targets).
     static std::shared_ptr<Texture> blank(int w, int h);
     // The fixed-size checkerboard shown where a picture is missing.
@@ -55,9 +59,12 @@ private:
 
 // Loads each picture once. The cache holds one reference; sprites, particle systems and render textures
 // hold their own, so dropping the cache's hold never frees a texture still in use.
+class PictureDecoder;
+
 class TextureCache {
 public:
     static TextureCache& instance();
+    ~TextureCache();
     // By bare name through the search paths. A missing or undecodable picture gives the placeholder and
     // one warning line per name.
     std::shared_ptr<Texture> get(const std::string& name);
@@ -71,6 +78,17 @@ public:
     bool isInUse(const std::string& name) const;
     size_t size() const { return map_.size(); }
 
+    // Decodes the pictures on worker threads, ahead of their use (names already loaded or not found are
+    // left out). `get` of one of them takes its decoded pixels, or decodes it at once when no worker has
+    // begun it.
+    void prefetch(const std::vector<std::string>& names);
+    // Uploads up to `most` pictures the workers have finished; returns how many.
+    size_t uploadPrefetched(size_t most);
+    // Pictures handed to `prefetch` and not yet uploaded.
+    size_t prefetchPending() const;
+    // Worker threads decoding for `prefetch`.
+    static constexpr unsigned kDecodeWorkers = 2;
+
     // Pictures decoded from files since the start, and the time that took (decode and upload).
     struct DecodeCounts {
         uint64_t pictures = 0;
@@ -80,7 +98,10 @@ public:
 
 private:
     TextureCache();
+    std::shared_ptr<Texture> upload(const std::string& name, const std::string& path, const std::optional<Image>& pixels,
+                                    double seconds);
     std::unordered_map<std::string, std::shared_ptr<Texture>> map_;
+    std::unique_ptr<PictureDecoder> decoder_;
     DecodeCounts decodes_;
 };
 

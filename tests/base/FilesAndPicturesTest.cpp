@@ -8,6 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include "engine/base/Image.h"
 #include "engine/files/FileUtils.h"
 
@@ -105,4 +108,88 @@ TEST(Pictures, AFoundPictureDecodesAndAMissingOrCorruptOneGivesNothing) {
     EXPECT_FALSE(eng::loadImageFile(files.fullPath("corrupt.png")).has_value());
     EXPECT_FALSE(eng::decodeImage(*files.readBytes("corrupt.png")).has_value());
     EXPECT_FALSE(eng::decodeImage(*files.readBytes("empty.png")).has_value());
+}
+
+namespace {
+
+// A picture with every alpha from clear to opaque and colours that round differently when premultiplied.
+SDL_Surface* gradientSurface(Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, format);
+    SDL_LockSurface(s);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<uint8_t>(x * 17);
+            p[1] = static_cast<uint8_t>(255 - y * 13);
+            p[2] = static_cast<uint8_t>((x * y * 7) & 0xff);
+            p[3] = static_cast<uint8_t>(y * 16 + x);
+        }
+    SDL_UnlockSurface(s);
+    return s;
+}
+
+// Saves `s` in the wanted layout (an RGBA file, an opaque RGB file, a grey or a palette file).
+bool saveAs(SDL_Surface* rgba, Uint32 format, const std::string& path, bool jpeg = false) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, format, 0);
+    if (!s) return false;
+    if (SDL_ISPIXELFORMAT_INDEXED(format)) {
+        // A small palette with a clear entry, so the file carries its own transparency.
+        SDL_Color colors[4] = {{0, 0, 0, 0}, {255, 0, 0, 128}, {0, 200, 50, 255}, {30, 60, 90, 200}};
+        SDL_SetPaletteColors(s->format->palette, colors, 0, 4);
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = (x + y) % 4;
+        SDL_UnlockSurface(s);
+    }
+    int rc = jpeg ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return rc == 0;
+}
+
+}  // namespace
+
+TEST(Pictures, PremultipliedDecodingGivesWhatPremultiplyingTheStraightPictureGives) {
+    // The one-pass path reads the decoder's rows as they come; every file layout must end in the same
+    // texture bytes as decoding to straight alpha and premultiplying afterwards.
+    ResourceTree t;
+    SDL_Surface* source = gradientSurface(SDL_PIXELFORMAT_RGBA32);
+    struct Case {
+        const char* file;
+        Uint32 format;
+        bool jpeg;
+    };
+    const Case cases[] = {
+        {"rgba.png", SDL_PIXELFORMAT_RGBA32, false},
+        {"rgb.png", SDL_PIXELFORMAT_RGB24, false},
+        {"palette.png", SDL_PIXELFORMAT_INDEX8, false},
+        {"photo.jpg", SDL_PIXELFORMAT_RGB24, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = (t.root / "First" / c.file).string();
+        ASSERT_TRUE(saveAs(source, c.format, path, c.jpeg)) << SDL_GetError();
+        auto straight = eng::loadImageFile(path);
+        auto premultiplied = eng::loadPremultipliedFile(path);
+        ASSERT_TRUE(straight && premultiplied);
+        eng::premultiplyInPlace(*straight);
+        EXPECT_EQ(premultiplied->width, 16);
+        EXPECT_EQ(premultiplied->height, 16);
+        EXPECT_TRUE(premultiplied->rgba == straight->rgba);
+    }
+    SDL_FreeSurface(source);
+
+    // The rounding itself: to nearest, colour never above its alpha.
+    eng::Image px(3, 1);
+    px.rgba = {200, 100, 50, 128, 255, 255, 255, 0, 255, 1, 254, 255};
+    eng::premultiplyInPlace(px);
+    EXPECT_EQ(px.rgba, (std::vector<uint8_t>{100, 50, 25, 128, 0, 0, 0, 0, 255, 1, 254, 255}));
+}
+
+TEST(Pictures, PremultipliedDecodingOfAMissingCorruptOrEmptyFileGivesNothing) {
+    ResourceTree t;
+    t.write("First/corrupt.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really a picture");
+    t.write("First/empty.png", "");
+    for (const char* name : {"missing.png", "corrupt.png", "empty.png"})
+        EXPECT_FALSE(eng::loadPremultipliedFile((t.root / "First" / name).string()).has_value()) << name;
+    EXPECT_FALSE(eng::decodePremultiplied({}).has_value());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "engine/files/FileUtils.h"
@@ -119,4 +120,69 @@ TEST(TextureFigures, KeepOnlyDropsWhatIsNeitherKeptNorHeld) {
     EXPECT_FALSE(cache.isInUse("kept.png"));
     EXPECT_FALSE(cache.contains("spare.png"));
     EXPECT_FALSE(cache.contains("spare2.png"));
+}
+
+namespace {
+
+// Uploads what the workers finish until nothing is pending (a bounded wait: the workers decode small
+// squares, a second is plenty even on a loaded machine).
+void drainPrefetch(TextureCache& cache) {
+    for (int i = 0; i < 2000 && cache.prefetchPending() > 0; ++i) {
+        cache.uploadPrefetched(3);
+        ::usleep(1000);
+    }
+}
+
+}  // namespace
+
+TEST(Prefetch, WorkersDecodeEveryPictureOnceAndGetTakesOneBeforeItsTurn) {
+    Harness h({768, 1024, false, true});
+    Pictures pics({{"p1.png", 8}, {"p2.png", 12}, {"p3.png", 16}, {"p4.png", 20}, {"p5.png", 24}, {"p6.png", 28},
+                   {"p7.png", 32}, {"p8.png", 36}});
+    auto& cache = TextureCache::instance();
+    const uint64_t decoded = cache.decodes().pictures;
+    const std::vector<std::string> names = {"p1.png", "p2.png", "p3.png", "p4.png",
+                                            "p5.png", "p6.png", "p7.png", "p8.png", "gone.png"};
+    cache.prefetch(names);
+    // Asked for at once: taken from the decoder (or decoded here), never twice.
+    auto last = cache.get("p8.png");
+    EXPECT_EQ(last->width(), 36);
+    drainPrefetch(cache);
+    EXPECT_EQ(cache.prefetchPending(), 0u);
+    for (int i = 1; i <= 8; ++i) {
+        std::string name = "p" + std::to_string(i) + ".png";
+        ASSERT_TRUE(cache.contains(name)) << name;
+        EXPECT_EQ(cache.get(name)->width(), 4 + 4 * i) << name;
+    }
+    EXPECT_EQ(cache.decodes().pictures - decoded, 8u) << "each picture decoded once; the missing one is left out";
+    EXPECT_FALSE(cache.contains("gone.png")) << "not found: left to get(), which says so";
+    EXPECT_TRUE(cache.get("gone.png")->isPlaceholder());
+
+    cache.prefetch(names);  // all loaded already
+    EXPECT_EQ(cache.prefetchPending(), 0u);
+}
+
+TEST(Prefetch, ACorruptFileBecomesThePlaceholderAndDroppedPicturesNeverArrive) {
+    Harness h({768, 1024, false, true});
+    Pictures pics({{"keep.png", 8}, {"drop1.png", 8}, {"drop2.png", 8}, {"drop3.png", 8}, {"drop4.png", 8},
+                   {"drop5.png", 8}, {"drop6.png", 8}});
+    {
+        std::ofstream bad(pics.dir / "bad.png", std::ios::binary);
+        bad << std::string("\x89PNG\r\n\x1a\n", 8) << "truncated";
+    }
+    auto& cache = TextureCache::instance();
+    cache.prefetch({"bad.png", "keep.png", "drop1.png", "drop2.png", "drop3.png", "drop4.png", "drop5.png", "drop6.png"});
+    // Leaving for another scene before the workers are through: only the kept pictures may land.
+    cache.keepOnly({"keep.png", "bad.png"});
+    drainPrefetch(cache);
+    EXPECT_TRUE(cache.contains("keep.png"));
+    EXPECT_TRUE(cache.contains("bad.png"));
+    EXPECT_TRUE(cache.get("bad.png")->isPlaceholder());
+    for (const char* n : {"drop1.png", "drop2.png", "drop3.png", "drop4.png", "drop5.png", "drop6.png"})
+        EXPECT_FALSE(cache.contains(n)) << n;
+
+    cache.prefetch({"drop1.png", "drop2.png"});
+    cache.removeAll();
+    drainPrefetch(cache);
+    EXPECT_EQ(cache.size(), 0u) << "what was pending when the cache was emptied stays out";
 }
