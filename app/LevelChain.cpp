@@ -51,6 +51,9 @@ void NextScene(int code) {
 }
 
 void NextScene1() {
+    // The workers have had the whole interlude; what they have not finished (a slow device, or a headless
+    // run faster than real time) is done here, in the interlude's last frame, not in the scene's first.
+    eng::TextureCache::instance().completePrefetch();
     const game::LevelRow* row = game::findLevel(tempNext);
     if (!row) {
         // A code with no scene must not leave the player on the interlude: back to the level map.

@@ -104,6 +104,14 @@ size_t PictureDecoder::pending() const {
         std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return !j.second.forgotten; }));
 }
 
+std::vector<std::string> PictureDecoder::pendingNames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> names;
+    for (const std::string& n : order_)
+        if (!jobs_.at(n).forgotten) names.push_back(n);
+    return names;
+}
+
 size_t PictureDecoder::finishedCount() const {
     return static_cast<size_t>(
         std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j.second.state == State::Finished; }));

@@ -46,6 +46,7 @@ public:
     void forgetAll() { forgetAllBut({}); }
     // Pictures queued, being decoded or finished and not yet taken.
     size_t pending() const;
+    std::vector<std::string> pendingNames() const;  // in queue order
 
 private:
     enum class State { Queued, Decoding, Finished };

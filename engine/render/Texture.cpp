@@ -163,10 +163,19 @@ size_t TextureCache::uploadPrefetched(size_t most) {
     if (!decoder_) return 0;
     auto finished = decoder_->takeFinished(most);
     for (auto& [name, pixels] : finished) upload(name, FileUtils::instance().fullPath(name), pixels, 0);
-    return finished.size();
+    if (!finished.empty() || most == 0) return finished.size();
+    auto next = decoder_->pendingNames();
+    if (next.empty()) return 0;
+    get(next.front());
+    return 1;
 }
 
 size_t TextureCache::prefetchPending() const { return decoder_ ? decoder_->pending() : 0; }
+
+void TextureCache::completePrefetch() {
+    if (!decoder_) return;
+    for (const std::string& name : decoder_->pendingNames()) get(name);
+}
 
 void TextureCache::removeAll() {
     map_.clear();
@@ -190,6 +199,16 @@ size_t TextureCache::keepOnly(const std::unordered_set<std::string>& keep) {
         }
     }
     return dropped;
+}
+
+bool TextureCache::dropIfUnused(const Texture* texture) {
+    for (auto it = map_.begin(); it != map_.end(); ++it)
+        if (it->second.get() == texture) {
+            if (it->second.use_count() > 1) return false;
+            map_.erase(it);
+            return true;
+        }
+    return false;
 }
 
 bool TextureCache::isInUse(const std::string& name) const {

@@ -74,6 +74,9 @@ public:
     // Drops the cache's hold on every picture that is neither named in `keep` nor held by anyone else;
     // returns how many went.
     size_t keepOnly(const std::unordered_set<std::string>& keep);
+    // Drops the cache's hold on this one texture if nobody else holds it (a picture just replaced on
+    // screen); true when it went.
+    bool dropIfUnused(const Texture* texture);
     // True when the picture is loaded and something besides the cache holds it (a sprite, say).
     bool isInUse(const std::string& name) const;
     size_t size() const { return map_.size(); }
@@ -82,10 +85,14 @@ public:
     // left out). `get` of one of them takes its decoded pixels, or decodes it at once when no worker has
     // begun it.
     void prefetch(const std::vector<std::string>& names);
-    // Uploads up to `most` pictures the workers have finished; returns how many.
+    // Uploads up to `most` pictures the workers have finished; returns how many. When none is finished,
+    // the next pending picture is taken all the same (waited for, or decoded here when no worker has
+    // begun it), so a run faster than real time still gets through its list a picture a frame.
     size_t uploadPrefetched(size_t most);
     // Pictures handed to `prefetch` and not yet uploaded.
     size_t prefetchPending() const;
+    // Uploads every pending picture now, waiting for the workers (or decoding here what none has begun).
+    void completePrefetch();
     // Worker threads decoding for `prefetch`.
     static constexpr unsigned kDecodeWorkers = 2;
 

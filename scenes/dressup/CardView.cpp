@@ -282,11 +282,12 @@ void CardView::showChoice(int number, int n) {
         part->setVisible(false);
         return;
     }
+    const eng::Texture* before = part->texture().get();
     part->setTexture(partPicture(number, n));
     part->setVisible(true);
     // The picture it showed before is no longer needed: drop it from memory (it decodes again if it
-    // comes round).
-    eng::TextureCache::instance().removeUnused();
+    // comes round). Only that one: the interlude's and the other tools' pictures stay.
+    eng::TextureCache::instance().dropIfUnused(before);
     burstAt(part);
 }
 

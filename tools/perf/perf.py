@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the full autoplay with --stats and prints its figures per scene, or sets two runs side by side.
 
-    perf.py run [--velmora PATH] [--size WxH] [--devices null,gl] [--seed N] [--save FILE]
+    perf.py run [--velmora PATH] [--size WxH] [--devices null,gl] [--seed N] [--rounds N] [--save FILE]
     perf.py show FILE
     perf.py compare BEFORE AFTER
 
@@ -68,7 +68,33 @@ def table(run):
         row = run["scenes"][scene]
         lines.append(f"{scene:<20}" + "".join(f" {row.get(k, '-'):>{w}}" for _, k, w in COLUMNS))
     lines.append(f"peak resident memory: {run['peak']}")
+    lines.extend(rounds_summary(run))
     return "\n".join(lines)
+
+
+def rounds_summary(run):
+    """For a --rounds run: the worst resident memory of each round, and each scene's last round against
+    the one before (scenes of round 2 and later are named "Scene#N")."""
+    per_round = {}
+    for scene, row in run["scenes"].items():
+        base, _, n = scene.partition("#")
+        per_round.setdefault(int(n or 1), {})[base] = number(row.get("resident"))
+    if len(per_round) < 2:
+        return []
+    out = []
+    for n in sorted(per_round):
+        worst = max((v for v in per_round[n].values() if v is not None), default=0)
+        out.append(f"round {n}: worst resident {worst:.1f}MiB over {len(per_round[n])} scenes")
+    last, before = max(per_round), max(per_round) - 1
+    growth = []
+    for base, v in per_round[last].items():
+        u = per_round[before].get(base)
+        if u and v is not None:
+            growth.append(((v - u) / u * 100, base))
+    if growth:
+        pct, base = max(growth)
+        out.append(f"round {last} against round {before}: resident at most {pct:+.2f}% ({base})")
+    return out
 
 
 def compare(before, after):
@@ -91,8 +117,10 @@ def compare(before, after):
     return "\n".join(out)
 
 
-def run_device(velmora, device, size, seed):
+def run_device(velmora, device, size, seed, rounds=1):
     cmd = [velmora, "--headless", "--autoplay", "--stats", "--size", size, "--device", device]
+    if rounds > 1:
+        cmd += ["--rounds", str(rounds)]
     if seed is not None:
         cmd += ["--seed", str(seed)]
     started = time.monotonic()
@@ -112,6 +140,7 @@ def main():
     r.add_argument("--size", default="1080x1920")
     r.add_argument("--devices", default="null,gl")
     r.add_argument("--seed", type=int, default=11)
+    r.add_argument("--rounds", type=int, default=1, help="play every level this many times")
     r.add_argument("--save")
     s = sub.add_parser("show")
     s.add_argument("file")
@@ -133,9 +162,9 @@ def main():
         return 2
     saved, status = [], 0
     for device in args.devices.split(","):
-        stats, seconds, rc = run_device(args.velmora, device, args.size, args.seed)
+        stats, seconds, rc = run_device(args.velmora, device, args.size, args.seed, args.rounds)
         status = status or rc
-        saved.append(f"# device {device} size {args.size} seed {args.seed} wall {seconds:.1f}s status {rc}")
+        saved.append(f"# device {device} size {args.size} seed {args.seed} rounds {args.rounds} wall {seconds:.1f}s status {rc}")
         saved.extend(stats)
         print(f"== device {device} ({args.size}, {seconds:.1f} s wall, status {rc})")
         print(table(parse("\n".join(stats)).get("gl", {"scenes": {}, "peak": "?"})))
