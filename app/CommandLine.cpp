@@ -59,7 +59,7 @@ std::string usage() {
   --autoplay            the built-in player plays through the game
   --progress            with --autoplay: print a line per scene (scene, level code, seconds)
   --rounds N            with --autoplay: play every level N times, round by round (default 1); with
-                        --stats the scenes of round 2 and later are counted apart ("HaldiView#2")
+                        --stats each scene's worst resident memory per round ("resident-rounds=")
   --no-ads              no ads and no ad callbacks
   --window-name NAME    the window's title
   --host-class PATH     the host class path the bridge calls

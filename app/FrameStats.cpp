@@ -1,6 +1,7 @@
 #include "app/FrameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/base/Memory.h"
@@ -8,21 +9,25 @@
 namespace game {
 namespace {
 
-template <class T>
-T quantile(std::vector<T> v, double q) {
-    if (v.empty()) return T{};
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
-}
+constexpr double kHundredthsPerMs = 100;
+constexpr double kPixelsPerUnit = 1e4;
 
-template <class T>
-T largest(const std::vector<T>& v) {
-    return v.empty() ? T{} : *std::max_element(v.begin(), v.end());
-}
+uint64_t toUnits(double value, double perUnit) { return static_cast<uint64_t>(std::llround(std::max(0.0, value) * perUnit)); }
 
 }  // namespace
 
-void FrameStats::add(const std::string& scene, const void* visit, double gameTime, const FrameSample& f) {
+uint64_t Distribution::quantile(double q) const {
+    if (size_ == 0) return 0;
+    const uint64_t rank = std::min<uint64_t>(size_ - 1, static_cast<uint64_t>(q * static_cast<double>(size_ - 1) + 0.5));
+    uint64_t below = 0;
+    for (auto& [value, count] : counts_) {
+        below += count;
+        if (below > rank) return value;
+    }
+    return counts_.rbegin()->first;
+}
+
+void FrameStats::add(const std::string& scene, const void* visit, double gameTime, const FrameSample& f, int round) {
     Scene& s = scenes_[scene];
     bool firstOfVisit = !anyFrame_ || visit != visit_ || scene != visitScene_;
     if (firstOfVisit) {
@@ -37,32 +42,34 @@ void FrameStats::add(const std::string& scene, const void* visit, double gameTim
         s.changeWorst = std::max(s.changeWorst, f.ms);
         if (f.ms > kHitchMs) ++s.changeOver16;
     }
-    s.ms.push_back(f.ms);
-    s.drawCalls.push_back(f.drawCalls);
-    s.vertices.push_back(f.vertices);
-    s.pixels.push_back(f.pixelsFilled);
+    s.hundredthsMs.add(toUnits(f.ms, kHundredthsPerMs));
+    s.drawCalls.add(f.drawCalls);
+    s.vertices.add(f.vertices);
+    s.pixels10k.add(toUnits(static_cast<double>(f.pixelsFilled), 1 / kPixelsPerUnit));
     s.decoded += f.picturesDecoded;
     s.decodeMs += f.decodeMs;
     s.textureBytesWorst = std::max(s.textureBytesWorst, f.liveTextureBytes);
     s.residentWorst = std::max(s.residentWorst, f.residentKiB);
+    long& ofRound = s.residentWorstByRound[round];
+    ofRound = std::max(ofRound, f.residentKiB);
 }
 
 std::map<std::string, FrameStats::Summary> FrameStats::summarise() const {
     std::map<std::string, Summary> out;
     for (auto& [name, s] : scenes_) {
-        if (s.ms.empty()) continue;
+        if (s.hundredthsMs.size() == 0) continue;
         Summary& r = out[name];
-        r.frames = s.ms.size();
+        r.frames = s.hundredthsMs.size();
         r.visits = s.visits;
-        r.median = quantile(s.ms, 0.5);
-        r.p99 = quantile(s.ms, 0.99);
-        r.worst = largest(s.ms);
-        r.drawCallsMedian = quantile(s.drawCalls, 0.5);
-        r.drawCallsWorst = largest(s.drawCalls);
-        r.verticesMedian = quantile(s.vertices, 0.5);
-        r.verticesWorst = largest(s.vertices);
-        r.pixelsMedian = quantile(s.pixels, 0.5);
-        r.pixelsWorst = largest(s.pixels);
+        r.median = s.hundredthsMs.quantile(0.5) / kHundredthsPerMs;
+        r.p99 = s.hundredthsMs.quantile(0.99) / kHundredthsPerMs;
+        r.worst = s.hundredthsMs.largest() / kHundredthsPerMs;
+        r.drawCallsMedian = s.drawCalls.quantile(0.5);
+        r.drawCallsWorst = s.drawCalls.largest();
+        r.verticesMedian = s.vertices.quantile(0.5);
+        r.verticesWorst = s.vertices.largest();
+        r.pixelsMedian = static_cast<uint64_t>(s.pixels10k.quantile(0.5) * kPixelsPerUnit);
+        r.pixelsWorst = static_cast<uint64_t>(s.pixels10k.largest() * kPixelsPerUnit);
         r.picturesDecoded = s.decoded;
         r.decodeMs = s.decodeMs;
         r.buildWorstMs = s.buildWorst;
@@ -70,6 +77,7 @@ std::map<std::string, FrameStats::Summary> FrameStats::summarise() const {
         r.changeFramesOver16 = s.changeOver16;
         r.liveTextureBytesWorst = s.textureBytesWorst;
         r.residentKiBWorst = s.residentWorst;
+        r.residentKiBWorstByRound = s.residentWorstByRound;
     }
     return out;
 }
@@ -91,6 +99,17 @@ std::string FrameStats::report() const {
                       static_cast<unsigned long long>(s.picturesDecoded), s.decodeMs,
                       s.liveTextureBytesWorst / kMiB, s.residentKiBWorst / 1024.0);
         r += line;
+        if (s.residentKiBWorstByRound.size() > 1) {
+            // Before the line's end: "resident-rounds=A/B/C" in MiB, one a round.
+            r.pop_back();
+            r += " resident-rounds=";
+            for (auto& [round, kib] : s.residentKiBWorstByRound) {
+                std::snprintf(line, sizeof line, "%s%.1f", round == s.residentKiBWorstByRound.begin()->first ? "" : "/",
+                              kib / 1024.0);
+                r += line;
+            }
+            r += "\n";
+        }
     }
     std::snprintf(line, sizeof line, "stats peak-memory=%.1fMiB\n", eng::memory::peakResidentKiB() / 1024.0);
     r += line;

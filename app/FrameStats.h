@@ -18,11 +18,28 @@ struct FrameSample {
     long residentKiB = 0;
 };
 
+// Values counted by kind rather than kept one by one: a long run (every level played many times) holds
+// only as many entries as there are distinct values, so the figures cost no memory that grows with it.
+class Distribution {
+public:
+    void add(uint64_t value) { ++counts_[value]; ++size_; }
+    size_t size() const { return size_; }
+    // The value at rank round(q * (size - 1)) in ascending order (0 when empty).
+    uint64_t quantile(double q) const;
+    uint64_t largest() const { return counts_.empty() ? 0 : counts_.rbegin()->first; }
+
+private:
+    std::map<uint64_t, uint64_t> counts_;
+    size_t size_ = 0;
+};
+
 class FrameStats {
 public:
     // `visit` tells scene objects apart: a new value starts a visit, whose first frame is the one that
     // built the scene. `gameTime` is in seconds.
-    void add(const std::string& scene, const void* visit, double gameTime, const FrameSample& frame);
+    // `round` is the playthrough of a run that plays every level more than once (1 otherwise): the
+    // worst resident memory is also kept per round.
+    void add(const std::string& scene, const void* visit, double gameTime, const FrameSample& frame, int round = 1);
 
     struct Summary {
         size_t frames = 0, visits = 0;
@@ -37,6 +54,7 @@ public:
         size_t changeFramesOver16 = 0;   // frames over 16 ms within the first second of a visit
         uint64_t liveTextureBytesWorst = 0;
         long residentKiBWorst = 0;
+        std::map<int, long> residentKiBWorstByRound;
     };
     std::map<std::string, Summary> summarise() const;
     // One line per scene, then the peak memory; lines start with "stats " and are key=value pairs.
@@ -47,14 +65,15 @@ public:
 
 private:
     struct Scene {
-        std::vector<double> ms;
-        std::vector<uint64_t> drawCalls, vertices, pixels;
+        // Frame times in hundredths of a millisecond and pixels in ten-thousands: the report's precision.
+        Distribution hundredthsMs, drawCalls, vertices, pixels10k;
         size_t visits = 0;
         uint64_t decoded = 0;
         double decodeMs = 0, buildWorst = 0, changeWorst = 0;
         size_t changeOver16 = 0;
         uint64_t textureBytesWorst = 0;
         long residentWorst = 0;
+        std::map<int, long> residentWorstByRound;
     };
     std::map<std::string, Scene> scenes_;
     const void* visit_ = nullptr;

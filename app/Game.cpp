@@ -159,10 +159,8 @@ int runGame(const Options& o) {
             // that built it is its first.
             eng::Node* layer = runningLayer();
             if (eng::Scene* next = d.pendingScene(); next && !next->children().empty()) layer = next->children().front();
-            std::string scene = layer ? layer->className() : "";
-            // Later rounds of a --rounds run are counted apart, so a playthrough can be set against the last.
-            if (autoplayer && autoplayRound() > 1) scene += "#" + std::to_string(autoplayRound());
-            stats.add(scene, layer, t, f);
+            // A --rounds run keeps each playthrough's memory apart, so one can be set against the last.
+            stats.add(layer ? layer->className() : "", layer, t, f, autoplayer ? autoplayRound() : 1);
         }
         if (nextShot >= 0 && t >= nextShot) {
             eng::savePng(d.readFrame(), o.shotsDir + "/" + shotName(++shotCount));

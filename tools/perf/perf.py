@@ -74,26 +74,20 @@ def table(run):
 
 def rounds_summary(run):
     """For a --rounds run: the worst resident memory of each round, and each scene's last round against
-    the one before (scenes of round 2 and later are named "Scene#N")."""
-    per_round = {}
-    for scene, row in run["scenes"].items():
-        base, _, n = scene.partition("#")
-        per_round.setdefault(int(n or 1), {})[base] = number(row.get("resident"))
-    if len(per_round) < 2:
+    the one before (from the "resident-rounds=A/B/C" figures)."""
+    per_scene = {scene: [float(v) for v in row["resident-rounds"].split("/")]
+                 for scene, row in run["scenes"].items() if "resident-rounds" in row}
+    if not per_scene:
         return []
+    rounds = max(len(v) for v in per_scene.values())
     out = []
-    for n in sorted(per_round):
-        worst = max((v for v in per_round[n].values() if v is not None), default=0)
-        out.append(f"round {n}: worst resident {worst:.1f}MiB over {len(per_round[n])} scenes")
-    last, before = max(per_round), max(per_round) - 1
-    growth = []
-    for base, v in per_round[last].items():
-        u = per_round[before].get(base)
-        if u and v is not None:
-            growth.append(((v - u) / u * 100, base))
+    for n in range(rounds):
+        worst = max(v[n] for v in per_scene.values() if len(v) > n)
+        out.append(f"round {n + 1}: worst resident {worst:.1f}MiB")
+    growth = sorted(((v[-1] - v[-2]) / v[-2] * 100, scene) for scene, v in per_scene.items() if len(v) == rounds)
     if growth:
-        pct, base = max(growth)
-        out.append(f"round {last} against round {before}: resident at most {pct:+.2f}% ({base})")
+        out.append(f"round {rounds} against round {rounds - 1}, per scene: from {growth[0][0]:+.2f}% ({growth[0][1]}) "
+                   f"to {growth[-1][0]:+.2f}% ({growth[-1][1]})")
     return out
 
 
