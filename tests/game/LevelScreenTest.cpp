@@ -277,6 +277,27 @@ TEST(LevelScreenAutoplay, NothingLeftToPlayEndsTheRun) {
     registerLevelScreenScript();
 }
 
+TEST(LevelScreenAutoplay, WithRoundsEveryLevelComesBackOnlyAfterAllWerePlayed) {
+    MapGame t(0);
+    std::vector<int> built;
+    for (int code = 1; code <= 20; ++code)
+        if (game::findLevel(code)) built.push_back(code);
+    ASSERT_GE(built.size(), 2u);
+    game::Autoplayer::Options o;
+    o.rounds = 2;
+    game::Autoplayer player(o);
+    std::vector<int> order;
+    for (int code = game::autoplayTargetLevel(); code != 0 && order.size() < 3 * built.size();
+         code = game::autoplayTargetLevel()) {
+        order.push_back(code);
+        game::autoplayMarkPlayed(code);
+        EXPECT_EQ(game::autoplayRound(), order.size() <= built.size() ? 1 : 2) << "after level " << code;
+    }
+    std::vector<int> twice = built;
+    twice.insert(twice.end(), built.begin(), built.end());
+    EXPECT_EQ(order, twice);
+}
+
 // ---------------------------------------------------------------- levels not built yet
 
 namespace {
