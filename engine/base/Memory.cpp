@@ -34,6 +34,10 @@ void keepFreedHeapUntilAsked() {
     // free from shrinking the heap every frame. Scene changes call returnFreedHeap().
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    // One heap for every thread: the picture decoders' buffers would otherwise each grow an arena of
+    // their own, which keeps its freed pictures (about 8 MiB more, and more the longer a run plays).
+    // The threads allocate a few large buffers a picture, so sharing the lock costs nothing that shows.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
