@@ -22,6 +22,7 @@
 #include "scenes/ceremonies/Cooking.h"
 #include "scenes/ceremonies/EatingView.h"
 #include "scenes/ceremonies/GiftsView.h"
+#include "scenes/ceremonies/MarriageCertificate.h"
 #include "scenes/ceremonies/ProposalView.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
@@ -87,7 +88,10 @@ std::vector<LevelRow> rows() {
          .artFolders = {"DressupView", "MakeupView"}, .registerScripts = &registerDressUpScript},
         {.code = 15, .sceneClass = "BaratView", .createScene = &BaratView::createScene, .mapEventName = "BaratWelcome",
          .artFolders = {"BaratView"}, .registerScripts = &registerBaratViewScript},
-        comingLevel(16, "MarriageCertificate", "Nikah"),
+        // The ceremony's table front is the mehndi scenes' bottom panel; the bride's family is the vidai's.
+        {.code = 16, .sceneClass = "MarriageCertificate", .createScene = &MarriageCertificate::createScene,
+         .mapEventName = "Nikah", .artFolders = {"MarriageCertificate", "MehndiView", "MainScreen"},
+         .registerScripts = &registerMarriageCertificateScript},
         {.code = 17, .sceneClass = "Vidai", .createScene = &Vidai::createScene, .mapEventName = "Vidai",
          .ownMusic = true, .artFolders = {"MarriageCertificate"}, .registerScripts = &registerVidaiScript},
         {.code = 18, .sceneClass = "BedRoom", .createScene = &BedRoom::createScene, .mapEventName = "RoomDecoration",
