@@ -18,6 +18,7 @@ TEST(CeremonyAutoplay, ScriptsPlayTheCeremonyLevelsToTheMap) {
         {3, {"RingView", "Angagement", "Loading", "LevelScreen"}},
         {7, {"UpharView", "Loading", "LevelScreen"}},
         {15, {"BaratView", "Loading", "LevelScreen"}},
+        {16, {"MarriageCertificate", "Loading", "LevelScreen"}},
         {17, {"Vidai", "Loading", "LevelScreen"}},
         {18, {"BedRoom", "Loading", "LevelScreen"}},
         {19, {"FirstNight", "Loading", "LevelScreen"}},

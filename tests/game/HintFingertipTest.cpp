@@ -28,6 +28,7 @@
 #include "scenes/ceremonies/FirstNight.h"
 #include "scenes/ceremonies/Cooking.h"
 #include "scenes/ceremonies/EatingView.h"
+#include "scenes/ceremonies/MarriageCertificate.h"
 #include "scenes/ceremonies/RingView.h"
 #include "scenes/ceremonies/TeaMaking.h"
 #include "scenes/ceremonies/Vidai.h"
@@ -242,6 +243,15 @@ Check eaten(int count) {
     return [count](Play& p) { return dinner(p)->eatenCount == count; };
 }
 
+// ---- nikah
+MarriageCertificate* nikah(Play& p) { return p.scene<MarriageCertificate>(); }
+Action pickPen(int pen) {
+    return [pen](Play& p) { p.down(nikah(p)->pens[pen]->position()); };
+}
+Check nikahAt(MarriageCertificate::Stage stage) {
+    return [stage](Play& p) { return nikah(p)->stage() == stage; };
+}
+
 // ---- vidai
 Vidai* vidai(Play& p) { return p.scene<Vidai>(); }
 bool carPushed(Play& p) { return vidai(p)->car->numberOfRunningActions() > 0; }
@@ -446,6 +456,15 @@ std::vector<HintCase> table() {
     rows.push_back({"dinner: biryani to the bride", {}, pickPlate(2), eaten(2), 2.5});
     rows.push_back({"dinner: korma to the groom", {}, pickPlate(5), eaten(3), 2.5});
     rows.push_back({"dinner: kheer to the bride", {}, pickPlate(8), eaten(4), 2.5});
+    // Level 16: each pen's hint shows while it is held, the finger's path along its line.
+    rows.push_back({"nikah: the groom signs", level(16),
+                    [](Play& p) {
+                        p.run->seconds(28.3);
+                        pickPen(MarriageCertificate::kGroomPen)(p);
+                    },
+                    nikahAt(MarriageCertificate::Stage::GroomSigned), 1.6, sceneHand, 3});
+    rows.push_back({"nikah: the bride signs", {}, pickPen(MarriageCertificate::kBridePen),
+                    nikahAt(MarriageCertificate::Stage::BrideSigned), 1.6, sceneHand, 3});
     // Level 17: the car's first push, a push once the front wing has gone off the screen, the last tap.
     rows.push_back({"vidai: first push", level(17), [](Play& p) { p.run->seconds(8.5); }, carPushed, 1.7});
     rows.push_back({"vidai: push at the rear end", {}, pushCarTo(-348), carPushed, 1.7});

@@ -106,6 +106,7 @@ TEST(SideBands, WideFramesContinueTheSceneIntoTheBands) {
         {"MakeUp", 13, nullptr, 3.0, true, {}},
         {"DressUp", 14, nullptr, 3.0, true, {}},
         {"BaratView", 15, nullptr, 3.0, true, {445}},  // the ribbon across the gate
+        {"MarriageCertificate", 16, nullptr, 3.0, true, {200}},  // the table in front of the bride's side
         {"Vidai", 17, nullptr, 10.0, true, {}},
         {"BedRoom", 18, nullptr, 3.0, true, {40}},  // the bottom panel's plain lower part
         {"FirstNight", 19, nullptr, 3.0, true, {}},
