@@ -1,2 +1,2 @@
-# Qubool1: the bride's answer to the qazi, soft and a little higher.
-speak "Yes, I accept." 0
+# Qubool1: the bride's answer to the qazi, soft and a little higher, unhurried.
+speak "Yes, I accept." 0 0.85

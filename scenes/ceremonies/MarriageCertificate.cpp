@@ -1,5 +1,6 @@
 #include "scenes/ceremonies/MarriageCertificate.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ constexpr float kNameFontSize = 32;
 const Color4B kInk{0, 0, 0, 255};
 
 // The date of the nikah, printed on the certificate's dotted line.
-constexpr Vec2 kDateAt{452, 372};
+constexpr Vec2 kDateAt{472, 440};
 constexpr float kDateFontSize = 26;
 const Size kDateBox{300, 40};
 const Color4B kDateInk{74, 18, 24, 255};
@@ -179,10 +180,10 @@ void MarriageCertificate::addCeremonyLayer(eng::Node* layer, const char* backdro
 void MarriageCertificate::addTableFront(eng::Node* layer) {
     Sprite* table = createSprite(layer, "MVPanel1.png", kTableAt);
     const Size s = table->contentSize();
-    table->setScale(kTableScaleX, kTableScaleY);
+    // Frames wider than 3:4 see the table run on to their edges: the front is simply a little wider.
+    table->setScale(std::max(kTableScaleX, (frameRight() - frameLeft()) / s.width), kTableScaleY);
     table->setAnchorPoint({0.5f, 1});
     table->setTextureRect({0, 0, s.width, s.height + 2 * iDiffY});
-    extendToFrameEdges(table);
     createSprite(layer, kTableCertificate.file, kTableCertificate.at);
     createSprite(layer, kTablePen.file, kTablePen.at);
 }

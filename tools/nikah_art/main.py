@@ -295,10 +295,10 @@ def certificate():
              'of two witnesses, and the mahr agreed.']
     for i, s in enumerate(lines):
         b.append(f'<text x="360" y="{346 + i * 40}" text-anchor="middle" {T} font-size="24" fill="#3B1F1A">{s}</text>')
-    # the date line (the scene prints the date on it, left-aligned from layer x 302)
+    # the date line (the scene prints the date on it, left-aligned from layer x 322)
     _, dy = layer_to_cert(0, 440)
-    b.append(f'<text x="100" y="{dy + 9}" {T} font-size="26" fill="#7A1020">Date of Nikah:</text>')
-    b.append(f'<path d="M280,{dy + 18} L620,{dy + 18}" stroke="#3B1F1A" stroke-width="2" stroke-dasharray="3 6"/>')
+    b.append(f'<text x="84" y="{dy + 9}" {T} font-size="26" fill="#7A1020">Date of Nikah:</text>')
+    b.append(f'<path d="M300,{dy + 18} L630,{dy + 18}" stroke="#3B1F1A" stroke-width="2" stroke-dasharray="3 6"/>')
     # witnesses, already signed in a flowing hand
     _, y = layer_to_cert(0, 340)
     for x in (100, 400):
@@ -322,11 +322,13 @@ def certificate():
     write('MCcertificate.jpg.svg', CERT_W, CERT_H, '\n'.join(b), defs, title='the marriage certificate')
 
 
-def pen(name, w, h, nib, barrel='#0F7B5F'):
-    """A fountain pen lying from the top right to its nib at `nib` (SVG point) at the lower left."""
+def pen(name, w, h, nib, barrel='#0F7B5F', cap=None):
+    """A fountain pen from its cap end `cap` (SVG point; the top-right corner unless given) down to its nib
+    at `nib` on the lower left."""
     tx, ty = nib
-    ang = math.degrees(math.atan2(-(ty - 8), (w - 8) - tx))  # towards the top-right corner
-    L = math.hypot((w - 8) - tx, (ty - 8))
+    ex, ey = cap or (w - 8, 8)
+    ang = math.degrees(math.atan2(ey - ty, ex - tx))
+    L = math.hypot(ex - tx, ey - ty)
     body = (f'<g transform="translate({f(tx)},{f(ty)}) rotate({f(ang)})">'
             # shadow, nib, grip, barrel, cap band, clip
             f'<path d="M4,5 L{f(L)},5" stroke="{OUT}" stroke-width="16" opacity="0.25" stroke-linecap="round"/>'
@@ -371,7 +373,8 @@ def main():
     # The game's pen: 90 x 150, held 15 above its centre; its nib 28 left of and 53 below the finger's
     # point, that is 17 from the left and 128 from the top of the picture.
     pen('MCpen.png.svg', 90, 150, (45 - 28, 75 + 53))
-    pen('MCGpen.png.svg', 120, 60, (10, 50), '#7A1020')
+    # The table's pen lies across the lower half of the nikah nama, below its title.
+    pen('MCGpen.png.svg', 130, 100, (12, 90), '#7A1020', (124, 66))
     tableCertificate()
 
 
