@@ -35,7 +35,7 @@ const Vec2 kPenHomes[MC::kPenCount + 1] = {{}, {271, 246}, {652, 247}};
 constexpr Vec2 kPenFromFinger{0, -15};
 constexpr float kPenHomeSeconds = 0.25f;
 constexpr double kFollowUpAfter = 1;
-constexpr float kPulseDip = 0.1f;
+constexpr float kPenScale = 1, kPulseDip = 0.1f;
 constexpr double kPulseHalf = 0.2;
 
 const std::array<Vec2, MC::kCheckpointsPerLine> kCheckpoints[MC::kPenCount + 1] = {
@@ -279,7 +279,11 @@ void MarriageCertificate::startCeremony() {
 // ---------------------------------------------------------------- the pens
 
 void MarriageCertificate::pulse(eng::Sprite* pen) {
-    const float sx = pen->scaleX(), sy = pen->scaleY();
+    // About the pen's own size: a pen let go within its press bounce lands still dipped, and a pulse about
+    // that dip would keep it small for good.
+    pen->stopAllActions();
+    pen->setScale(kPenScale);
+    const float sx = kPenScale, sy = kPenScale;
     Action* a = pen->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseHalf, sx - kPulseDip, sy - kPulseDip),
                                                                       ScaleTo::create(kPulseHalf, sx, sy))));
     a->setTag(kPulseTag);
@@ -323,7 +327,7 @@ bool MarriageCertificate::onTouchBegan(const eng::Touch& t) {
 void MarriageCertificate::pickPen(int pen) {
     Sprite* p = pens[pen];
     p->stopAllActions();
-    p->setScale(1);
+    p->setScale(kPenScale);
     showPenHint(pen);
     hintHand->setVisible(true);
     tapSound();

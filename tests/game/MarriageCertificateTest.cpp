@@ -5,6 +5,7 @@
 // printed as typed. The share picture is the signed certificate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -213,6 +214,28 @@ TEST(MarriageCertificate, LiftingTheFingerKeepsTheCoveredCheckpointsAndTheRubbed
     EXPECT_TRUE(n.view->brideName->isVisible());
     EXPECT_EQ(Nikah::canvasAlpha(canvas, untouched), 255);
     EXPECT_EQ(Nikah::canvasAlpha(canvas, MC::checkpoints(MC::kBridePen)[3]), 255);
+}
+
+TEST(MarriageCertificate, APenLetGoWithinItsPressBouncePulsesAboutItsOwnSizeAgain) {
+    for (int framesHeld : {1, 6, 30}) {
+        SCOPED_TRACE(framesHeld);
+        Nikah n;
+        n.seconds(kCeremonySeconds + 0.2);
+        n.down(kPenHome[MC::kGroomPen]);
+        ASSERT_EQ(n.view->selectedPen, MC::kGroomPen);
+        n.step(framesHeld);
+        n.up(kPenHome[MC::kGroomPen]);
+        n.seconds(1);
+        ASSERT_TRUE(n.view->penReady(MC::kGroomPen));
+        float smallest = 10, largest = 0;
+        for (int f = 0; f < 30; ++f) {  // more than one round of the pulse (0.4 s)
+            n.step();
+            smallest = std::min(smallest, n.view->pens[MC::kGroomPen]->scaleX());
+            largest = std::max(largest, n.view->pens[MC::kGroomPen]->scaleX());
+        }
+        EXPECT_NEAR(largest, 1, 0.02);
+        EXPECT_NEAR(smallest, 0.9, 0.02);
+    }
 }
 
 TEST(MarriageCertificate, NamesSitHigherFromEightBytesAndShrinkIntoTheirBoxes) {
