@@ -199,6 +199,8 @@ void MarriageCertificate::createBoyLayer() {
     nikahFigure->setPosition(compact() ? kNikahFigureCompactAt : kNikahFigureAt);
     nikahFigure->setAnimation(kNikahTrack, kNikahAnimation, true);
     addTableFront(boyLayer);
+    // Wholly under the bride's side until that goes: not drawn for nothing meanwhile.
+    boyLayer->setVisible(false);
 }
 
 void MarriageCertificate::createGirlLayer() {
@@ -264,7 +266,10 @@ void MarriageCertificate::startCeremony() {
                 case Beat::Question: playSound(kQuestionSound); break;
                 case Beat::BrideAccepts: playSound(kBrideAnswerSound); break;
                 case Beat::GroomAccepts: playSound(kGroomAnswerSound); break;
-                case Beat::GroomsSide: girlLayer->setScale(0); break;
+                case Beat::GroomsSide:
+                    girlLayer->setScale(0);
+                    boyLayer->setVisible(true);
+                    break;
                 case Beat::Certificate:
                     boyLayer->setScale(0);
                     stage_ = Stage::GroomSigning;

@@ -85,6 +85,7 @@ TEST(MarriageCertificate, TheCeremonyShowsTheBridesSideThenTheGroomsThenTheCerti
         now = m.at;
         EXPECT_EQ(n.view->girlLayer->scaleX(), m.girlScale);
         EXPECT_EQ(n.view->boyLayer->scaleX(), m.boyScale);
+        EXPECT_EQ(n.view->boyLayer->isVisible(), m.at > 14) << "the groom's side is drawn only once it shows";
         EXPECT_EQ(n.view->stage(), m.stage);
         const bool armed = m.stage == MC::Stage::GroomSigning;
         EXPECT_EQ(n.view->pens[MC::kGroomPen]->opacity(), armed ? game::kArmed : game::kMarker);
