@@ -10,7 +10,6 @@
 #include "app/Helpers.h"
 #include "app/SceneKit.h"
 #include "engine/actions/Action.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -350,10 +349,10 @@ void MarriageCertificate::onTouchMoved(const eng::Touch& t) {
 
 void MarriageCertificate::sign() {
     if (coverage.stroke(touchPoint, kPenStamp) > 0) hud->playRepetSound(kPenSound, kPenSoundGuard);
-    if (coverage.measure() == game::BrushCoverage::Result::Finished) signed_(selectedPen);
+    if (coverage.measure() == game::BrushCoverage::Result::Finished) signatureDone(selectedPen);
 }
 
-void MarriageCertificate::signed_(int pen) {
+void MarriageCertificate::signatureDone(int pen) {
     hintHand->setVisible(false);
     stepBurst(kSignedBurstAt[pen], nullptr, false);
     particleSound();
@@ -377,7 +376,7 @@ void MarriageCertificate::groomSigned() {
     brideName->setVisible(true);
     armPen(kBridePen);
     stage_ = Stage::BrideSigning;
-    hintHand->setVisible(false);
+    // Her hint waits, hidden, until her pen is picked up.
     showPenHint(kBridePen);
     hintHand->setVisible(false);
 }

@@ -85,7 +85,7 @@ private:
     void showPenHint(int pen);
     void pickPen(int pen);
     void sign();
-    void signed_(int pen);
+    void signatureDone(int pen);
     void groomSigned();
     void brideSigned();
     void share();

@@ -251,6 +251,7 @@ TEST(MarriageCertificate, NamesSitHigherFromEightBytesAndShrinkIntoTheirBoxes) {
         {"Rukhsana", true, true},              // 8 bytes
         {"\u0639\u0644\u06cc\u0645", true, false},                  // Alim: 4 letters, 8 bytes
         {"\u0639\u0627\u0626\u0634\u06c1", true, false},            // Ayesha in Urdu spelling: 5 letters, 10 bytes
+        {"\u0679\u06cc\u067e\u0648 \u0633\u0644\u0637\u0627\u0646", true, true},  // Tipu Sultan in Urdu
         {"\u0645\u062d\u0645\u062f \u0639\u0627\u062f\u0644 \u062e\u0627\u0646", true, true},  // Muhammad Adil Khan
         {"\u0906\u0926\u093f\u0932", true, false},                  // Adil in Devanagari: 12 bytes
         {"Adil Rahman", true, true},           // two lines: a little smaller to fit the height
