@@ -217,6 +217,9 @@ void MarriageCertificate::createGirlLayer() {
 
 void MarriageCertificate::createMainLayer() {
     certificate = createSprite(this, "MCcertificate.jpg", kCertificateAt);
+    // A name wraps at its spaces and shrinks only when its lines still do not fit: "Adil Rahman" stands in
+    // two lines filling the box down to the signature line. Kept on one line (as the invitation card keeps
+    // its names) it would shrink to the box's width and hang small at the top of the box, far from the line.
     auto nameLabel = [this](int pen, const std::string& name) {
         auto l = Label::create(name, kNameFont, kNameFontSize, {kNameBoxWidth, kNameBoxHeight}, HAlign::Center,
                                VAlign::Top);

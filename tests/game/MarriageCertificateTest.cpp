@@ -243,20 +243,22 @@ TEST(MarriageCertificate, NamesSitHigherFromEightBytesAndShrinkIntoTheirBoxes) {
     struct Case {
         const char* name;
         bool raised;   // 8 bytes of UTF-8 or more
-        bool shrinks;  // too long for one line at full size
+        bool shrinks;  // too long for the box at full size
+        bool wraps;    // laid out in more than one line: the box wraps a name at its spaces
     };
     const Case cases[] = {
-        {"Adil", false, false},
-        {"Fatimah", false, true},              // 7 bytes, a little too wide at full size
-        {"Rukhsana", true, true},              // 8 bytes
-        {"\u0639\u0644\u06cc\u0645", true, false},                  // Alim: 4 letters, 8 bytes
-        {"\u0639\u0627\u0626\u0634\u06c1", true, false},            // Ayesha in Urdu spelling: 5 letters, 10 bytes
-        {"\u0679\u06cc\u067e\u0648 \u0633\u0644\u0637\u0627\u0646", true, true},  // Tipu Sultan in Urdu
-        {"\u0645\u062d\u0645\u062f \u0639\u0627\u062f\u0644 \u062e\u0627\u0646", true, true},  // Muhammad Adil Khan
-        {"\u0906\u0926\u093f\u0932", true, false},                  // Adil in Devanagari: 12 bytes
-        {"Adil Rahman", true, true},           // two lines: a little smaller to fit the height
-        {"Muhammad Rahman", true, true},       // 15 characters, the form's longest
-        {"Abdul Rahman Muhammad Siddiqui Qureshi", true, true},
+        {"Adil", false, false, false},
+        {"Fatimah", false, true, false},              // 7 bytes, a little too wide at full size
+        {"Rukhsana", true, true, false},              // 8 bytes
+        {"\u0639\u0644\u06cc\u0645", true, false, false},                  // Alim: 4 letters, 8 bytes
+        {"\u0639\u0627\u0626\u0634\u06c1", true, false, false},            // Ayesha in Urdu spelling: 5 letters, 10 bytes
+        // Two words, but the script's taller lines fit the box's height only as one line, a little smaller.
+        {"\u0679\u06cc\u067e\u0648 \u0633\u0644\u0637\u0627\u0646", true, true, false},  // Tipu Sultan in Urdu
+        {"\u0645\u062d\u0645\u062f \u0639\u0627\u062f\u0644 \u062e\u0627\u0646", true, true, false},  // Muhammad Adil Khan
+        {"\u0906\u0926\u093f\u0932", true, false, false},                  // Adil in Devanagari: 12 bytes
+        {"Adil Rahman", true, true, true},           // two lines: a little smaller to fit the height
+        {"Muhammad Rahman", true, true, true},       // 15 characters, the form's longest
+        {"Abdul Rahman Muhammad Siddiqui Qureshi", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +276,9 @@ TEST(MarriageCertificate, NamesSitHigherFromEightBytesAndShrinkIntoTheirBoxes) {
             EXPECT_GT(label->textSize().width, 0) << "nothing was drawn";
             if (c.shrinks) EXPECT_LT(label->fontSizeUsed(), 32);
             else EXPECT_EQ(label->fontSizeUsed(), 32);
+            // Kept on one line, a long name would shrink to the width and hang small at the box's top.
+            if (c.wraps) EXPECT_GT(label->lineCount(), 1);
+            else EXPECT_EQ(label->lineCount(), 1);
         }
         EXPECT_TRUE(eng::charactersWithoutFont(c.name, "Krungthep.ttf").empty()) << "a letter would show as a box";
     }
