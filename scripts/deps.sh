@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-roboto-unhinted fonts-comfortaa fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-symbola
   fonts-dejavu-core
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

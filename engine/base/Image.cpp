@@ -21,6 +21,22 @@ void ensureImageLib() {
     (void)done;
 }
 
+// Our pictures are PNG or JPEG, and only those two decoders are used. Left to guess from the bytes,
+// SDL_image also runs its BMP, GIF, SVG, XPM, TGA, PCX ... decoders, which no resource needs and which
+// are its least tried (a malformed SVG leaks in its decoder).
+enum class PictureFormat { Png, Jpeg, Other };
+
+PictureFormat formatOf(const std::vector<uint8_t>& bytes) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};  // start of image, then a marker
+    auto startsWith = [&](const auto& signature) {
+        return bytes.size() >= sizeof signature && std::memcmp(bytes.data(), signature, sizeof signature) == 0;
+    };
+    if (startsWith(kPng)) return PictureFormat::Png;
+    if (startsWith(kJpeg)) return PictureFormat::Jpeg;
+    return PictureFormat::Other;
+}
+
 std::optional<Image> fromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -114,10 +130,14 @@ std::optional<Image> loadPremultipliedFile(const std::string& path) {
 }
 
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return std::nullopt;
+    const PictureFormat format = formatOf(bytes);
+    if (format == PictureFormat::Other) return std::nullopt;
     ensureImageLib();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return fromSurface(IMG_Load_RW(rw, 1));
+    if (!rw) return std::nullopt;
+    SDL_Surface* loaded = format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    return fromSurface(loaded);
 }
 
 std::optional<Image> loadImageFile(const std::string& path) {

@@ -19,7 +19,8 @@ struct Image {
     const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-// Decodes PNG or JPEG bytes; nullopt when the data is not a picture we can read.
+// Decodes PNG or JPEG bytes (told apart by their signature); nullopt for any other format and for data
+// that is not a picture we can read.
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes);
 std::optional<Image> loadImageFile(const std::string& path);
 // The same pictures as textures hold them: premultiplied alpha, written straight from the decoder's

@@ -193,3 +193,66 @@ TEST(Pictures, PremultipliedDecodingOfAMissingCorruptOrEmptyFileGivesNothing) {
         EXPECT_FALSE(eng::loadPremultipliedFile((t.root / "First" / name).string()).has_value()) << name;
     EXPECT_FALSE(eng::decodePremultiplied({}).has_value());
 }
+
+namespace {
+
+// A picture made by the library's own writer (there is no JPEG writer in the engine).
+std::vector<uint8_t> jpegBytes(const fs::path& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 90, 200, 255));
+    const bool saved = IMG_SaveJPG(s, path.string().c_str(), 90) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) return {};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint8_t> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+// Only the decoders of the formats our pictures come in run: bytes that other decoders would take are not
+// a picture. The first case is a fuzzer's input that SDL_image takes for an SVG (it has "<svg" near the
+// start) and whose decoding leaked memory.
+TEST(Pictures, OnlyPngAndJpegAreDecoded) {
+    ResourceTree t;
+    eng::Image blue(6, 4);
+    ASSERT_TRUE(eng::savePng(blue, (t.root / "blue.png").string()));
+    std::ifstream pngFile(t.root / "blue.png", std::ios::binary);
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(pngFile), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> jpeg = jpegBytes(t.root / "blue.jpg");
+    ASSERT_FALSE(jpeg.empty()) << IMG_GetError();
+
+    static constexpr char kSvgInPngClothes[] =
+    "\x89<svg\x0a\x00\x00\x1a\x0d\x00\x0aIHDR\x00\x00\x00\x03\x00\x00\x00\x02\x08\x03\x00\x00\x00\xaa\xaa"
+    "\x96(\x00\x00\x00\x09PLTE\xff\x00\x00\x00\xff\x00\x00\x00\xff-J\xcd\x8a\x00\x00\x00\x03tRNS\xff\x80"
+    "\x00\x7fmhx\x00\x00\x00\x0eIDATx\xda\x63``d\x02\x42\x06\x00\x00$\x00\x08lT\xc0\xd4\x00\x00\x00\x00IE"
+    "ND\xae\x42`\x82";
+    // A 1 x 1 BMP: file header, info header, one blue pixel (padded to four bytes).
+    static constexpr char kBmp[] =
+        "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"
+        "\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\xff\0\0\0";
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool decodes;
+    } cases[] = {
+        {"png", png, true},
+        {"jpeg", jpeg, true},
+        {"svg inside a damaged png header", bytesOf({kSvgInPngClothes, sizeof kSvgInPngClothes - 1}), false},
+        {"svg", bytesOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)"),
+         false},
+        {"bmp", bytesOf({kBmp, sizeof kBmp - 1}), false},
+        {"gif", bytesOf("GIF89a\x01\0\x01\0\0\0\0;"), false},
+        {"png signature alone", {png.begin(), png.begin() + 8}, false},
+        {"jpeg start alone", {jpeg.begin(), jpeg.begin() + 3}, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto decoded = eng::decodeImage(c.bytes);
+        ASSERT_EQ(decoded.has_value(), c.decodes);
+        if (!c.decodes) continue;
+        EXPECT_EQ(decoded->width, 6);
+        EXPECT_EQ(decoded->height, 4);
+    }
+}
