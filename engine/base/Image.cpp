@@ -37,6 +37,71 @@ PictureFormat formatOf(const std::vector<uint8_t>& bytes) {
     return PictureFormat::Other;
 }
 
+// Sides above this are no picture of ours (the largest is under 2048) and no texture a device takes;
+// the decoders would allocate whatever a header claims, gigabytes for a few bytes of file.
+constexpr uint32_t kMaxPictureSide = 4096;
+
+uint32_t bigEndian(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+struct Dimensions {
+    uint32_t width = 0, height = 0;
+};
+
+// From the header chunk, which a PNG must start with.
+std::optional<Dimensions> pngDimensions(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    return Dimensions{bigEndian(&bytes[16], 4), bigEndian(&bytes[20], 4)};
+}
+
+// Whether every chunk lies inside the bytes, up to the end chunk. The library's reader does not notice
+// reading past the end of the bytes and then takes whatever it last read for the next chunk: a cut-off
+// file could keep it checksumming gigabytes that are not there, for minutes.
+bool pngIsWhole(const std::vector<uint8_t>& bytes) {
+    size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const uint32_t length = bigEndian(&bytes[at], 4);
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + size_t(length);
+    }
+    return false;
+}
+
+// From the first start-of-frame segment, found by walking the segments before the scan the way the
+// decoder does (it skips stray bytes between segments too).
+std::optional<Dimensions> jpegDimensions(const std::vector<uint8_t>& bytes) {
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) { ++at; continue; }
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) { ++at; continue; }  // fill byte
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) { at += 2; continue; }  // no length
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end of image or the scan, and no frame yet
+        const size_t length = bigEndian(&bytes[at + 2], 2);
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return Dimensions{bigEndian(&bytes[at + 7], 2), bigEndian(&bytes[at + 5], 2)};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// Whether the bytes are worth handing to the decoder: a whole PNG, and a size no larger than ours can be
+// (the caller's warning about a picture that does not decode covers these too). A JPEG whose size cannot
+// be read is left to the decoder, which refuses it.
+bool worthDecoding(PictureFormat format, const std::vector<uint8_t>& bytes) {
+    if (format == PictureFormat::Png && !pngIsWhole(bytes)) return false;
+    auto d = format == PictureFormat::Png ? pngDimensions(bytes) : jpegDimensions(bytes);
+    return !d || (d->width <= kMaxPictureSide && d->height <= kMaxPictureSide);
+}
+
 std::optional<Image> fromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -131,7 +196,7 @@ std::optional<Image> loadPremultipliedFile(const std::string& path) {
 
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) {
     const PictureFormat format = formatOf(bytes);
-    if (format == PictureFormat::Other) return std::nullopt;
+    if (format == PictureFormat::Other || !worthDecoding(format, bytes)) return std::nullopt;
     ensureImageLib();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;

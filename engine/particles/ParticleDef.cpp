@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -16,18 +18,34 @@ constexpr size_t kMaxInflated = 32u << 20;  // a particle picture is small; anyt
 
 class Keys {
 public:
-    explicit Keys(const plist::Dict& d) : d_(d) {}
+    // Values that cannot be used are noted in `problems` (the file still loads with the defaults).
+    Keys(const plist::Dict& d, std::string& problems) : d_(d), problems_(problems) {}
 
     const plist::Value* find(std::string_view key) const {
         auto it = d_.find(std::string(key));
         return it == d_.end() ? nullptr : &it->second;
     }
+    // Numbers a float cannot hold (and nan, inf) would turn into garbage on their way to the counts and
+    // factors below; they keep the default.
     float num(std::string_view key, float fallback) const {
         const plist::Value* v = find(key);
         if (!v) return fallback;
         auto n = v->number();
-        return n ? static_cast<float>(*n) : fallback;
+        if (!n) return fallback;
+        if (!std::isfinite(*n) || std::fabs(*n) > FLT_MAX) {
+            note(std::string(key) + " " + v->text + " is out of range");
+            return fallback;
+        }
+        return static_cast<float>(*n);
     }
+    // A GL blend factor: a whole number from 0 to 0xFFFF.
+    uint32_t blendFactor(std::string_view key, uint32_t fallback) const {
+        const float f = num(key, static_cast<float>(fallback));
+        if (f >= 0 && f <= 0xFFFF && f == std::floor(f)) return static_cast<uint32_t>(f);
+        note(std::string(key) + " " + find(key)->text + " is not a blend factor");
+        return fallback;
+    }
+    void note(const std::string& problem) const { problems_ += (problems_.empty() ? "" : "; ") + problem; }
     // Editors differ in spelling a few keys; the first one present counts.
     float num(std::initializer_list<std::string_view> keys, float fallback) const {
         for (auto k : keys)
@@ -46,6 +64,7 @@ public:
 
 private:
     const plist::Dict& d_;
+    std::string& problems_;
 };
 
 void readEmission(const Keys& k, ParticleDef& d) {
@@ -72,10 +91,10 @@ void readLook(const Keys& k, ParticleDef& d) {
     d.rotationStartVariance = k.num("rotationStartVariance", 0);
     d.rotationEnd = k.num("rotationEnd", 0);
     d.rotationEndVariance = k.num("rotationEndVariance", 0);
-    d.blendFuncSource = static_cast<uint32_t>(k.num("blendFuncSource", blend::SRC_ALPHA));
-    d.blendFuncDestination = static_cast<uint32_t>(k.num("blendFuncDestination", blend::ONE_MINUS_SRC_ALPHA));
+    d.blendFuncSource = k.blendFactor("blendFuncSource", blend::SRC_ALPHA);
+    d.blendFuncDestination = k.blendFactor("blendFuncDestination", blend::ONE_MINUS_SRC_ALPHA);
     d.textureFileName = k.str("textureFileName");
-    d.yCoordFlipped = static_cast<int>(k.num("yCoordFlipped", 1));
+    d.yCoordFlipped = k.num("yCoordFlipped", 1) == -1 ? -1 : 1;
 }
 
 void readMotion(const Keys& k, ParticleDef& d) {
@@ -180,15 +199,17 @@ std::optional<std::vector<uint8_t>> inflateZlibOrGzip(const std::vector<uint8_t>
 std::optional<ParticleDef> parseParticleDef(std::string_view xml, std::string& error) {
     auto dict = plist::parseDict(xml, error);
     if (!dict) return std::nullopt;
-    Keys k(*dict);
+    std::string problems;
+    Keys k(*dict, problems);
     ParticleDef d;
     readEmission(k, d);
     readLook(k, d);
     readMotion(k, d);
     if (auto* data = k.find("textureImageData"); data && !data->text.empty()) {
         if (auto png = decodeEmbeddedPicture(data->text)) d.textureImageData = std::move(*png);
-        else error = "textureImageData is not base64 of a zlib or gzip stream";  // the rest still counts
+        else k.note("textureImageData is not base64 of a zlib or gzip stream");  // the rest still counts
     }
+    error = problems;
     return d;
 }
 

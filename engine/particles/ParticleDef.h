@@ -62,7 +62,9 @@ struct ParticleDef {
     BlendFunc drawBlendFunc() const;
 };
 
-// Parses the text of a definition file; nullopt with the reason in `error` when it is not one.
+// Parses the text of a definition file; nullopt with the reason in `error` when it is not one. Values it
+// cannot use (a number out of range, a blend factor that is none, damaged picture data) keep their
+// defaults and are listed in `error`, the rest of the file still counts.
 std::optional<ParticleDef> parseParticleDef(std::string_view xml, std::string& error);
 // Reads a definition by bare name through the search paths; a missing or broken file gives one
 // warning and nullopt.

@@ -263,11 +263,15 @@ void ParticleSystem::update(float dt) {
     if (active_) {
         double window = def_.isEndless() ? dt : std::clamp(def_.duration - elapsed_, 0.0, double(dt));
         double rate = def_.emissionRate;
-        if (rate > 0 && particles_.size() < static_cast<size_t>(def_.maxParticles)) {
+        if (rate > 0 && window > 0 && particles_.size() < static_cast<size_t>(def_.maxParticles)) {
             double before = emitAccumulator_;
-            emitAccumulator_ += window * rate;
-            int due = static_cast<int>(std::floor(emitAccumulator_));
-            emitAccumulator_ -= due;
+            // No more are born than there is room for: a rate too high to count (even an infinite one)
+            // fills the room at once and keeps the count and the carried fraction finite.
+            const double room = static_cast<double>(def_.maxParticles) - static_cast<double>(particles_.size());
+            emitAccumulator_ += std::min(window * rate, room + 1);
+            const double whole = std::floor(emitAccumulator_);
+            emitAccumulator_ -= whole;
+            int due = static_cast<int>(std::min(whole, room));
             // The first due particle was born when the accumulator crossed the next whole number.
             if (due > 0) emit(due, dt - (1 - before) / rate, 1 / rate);
         }

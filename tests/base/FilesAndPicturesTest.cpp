@@ -197,8 +197,8 @@ TEST(Pictures, PremultipliedDecodingOfAMissingCorruptOrEmptyFileGivesNothing) {
 namespace {
 
 // A picture made by the library's own writer (there is no JPEG writer in the engine).
-std::vector<uint8_t> jpegBytes(const fs::path& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+std::vector<uint8_t> jpegBytes(const fs::path& path, int w = 6, int h = 4) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 90, 200, 255));
     const bool saved = IMG_SaveJPG(s, path.string().c_str(), 90) == 0;
     SDL_FreeSurface(s);
@@ -208,6 +208,12 @@ std::vector<uint8_t> jpegBytes(const fs::path& path) {
 }
 
 std::vector<uint8_t> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
+
+std::vector<uint8_t> pngBytes(const fs::path& path, int w, int h) {
+    if (!eng::savePng(eng::Image(w, h), path.string())) return {};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace
 
@@ -254,5 +260,56 @@ TEST(Pictures, OnlyPngAndJpegAreDecoded) {
         if (!c.decodes) continue;
         EXPECT_EQ(decoded->width, 6);
         EXPECT_EQ(decoded->height, 4);
+    }
+}
+
+// A header may claim any size, and the decoders allocate what it claims before reading a pixel: a 68-byte
+// PNG claiming 30000 x 30000 pixels had them allocate 3.6 GB. Pictures larger than any of ours
+// and any texture a device takes (4096 on a side) are not decoded; up to that they are.
+TEST(Pictures, APictureLargerThan4096OnASideIsNotDecoded) {
+    ResourceTree t;
+    static constexpr char kClaims30000Square[] =
+        "\x89PNG\x0d\x0a\x1a\x0a\x00\x00\x00\x0dIHDR\x00\x00u0\x00\x00u0\x08\x06\x00\x00\x00\x66'\xf8\xba\x00\x00\x00\x0bIDATx\x9c\x63`\x80\x01\x00\x00\x0a\x00\x01\x7f\x80t^\x00\x00\x00\x00IEND\xae\x42`\x82";
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int width;  // 0: not decoded
+    } cases[] = {
+        {"png 4096 x 1", pngBytes(t.root / "a.png", 4096, 1), 4096},
+        {"png 1 x 4096", pngBytes(t.root / "b.png", 1, 4096), 1},
+        {"png 4097 x 1", pngBytes(t.root / "c.png", 4097, 1), 0},
+        {"png 1 x 4097", pngBytes(t.root / "d.png", 1, 4097), 0},
+        {"jpeg 4096 x 8", jpegBytes(t.root / "e.jpg", 4096, 8), 4096},
+        {"jpeg 4104 x 8", jpegBytes(t.root / "f.jpg", 4104, 8), 0},
+        {"jpeg 8 x 4104", jpegBytes(t.root / "g.jpg", 8, 4104), 0},
+        {"png header claiming 30000 x 30000", bytesOf({kClaims30000Square, sizeof kClaims30000Square - 1}), 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
+        auto decoded = eng::decodeImage(c.bytes);
+        ASSERT_EQ(decoded.has_value(), c.width > 0);
+        if (decoded) EXPECT_EQ(decoded->width, c.width);
+    }
+}
+
+// A PNG cut off before its end chunk is not decoded: the library's reader takes whatever it last read for
+// the next chunk once the bytes run out. The first case is a fuzzer's 72-byte input (cut inside the
+// transparency chunk's checksum) that kept the decoder checksumming for minutes; then a whole picture
+// cut at every length.
+TEST(Pictures, APngCutOffBeforeItsEndIsNotDecoded) {
+    ResourceTree t;
+    static constexpr char kCutInsideTransparency[] =
+        "\x89PNG\x0d\x0a\x1a\x0a\x00\x00\x00\x0dIHDR\x00\x00\x00\x03\x00\x00\x00\x02\x08\x03\x00\x00\x00\xaa"
+        "\xaa\x96(\x00\x00\x00\x09PLTE\xff\x00\x00\x00\xff\x00\x00\x00\xff-J\xcd\x8a\x00\x00\x00\x03tRNS\xff"
+        "\x80Ipm\x91LB`\x82";
+    const std::vector<uint8_t> fromFuzzer = bytesOf({kCutInsideTransparency, sizeof kCutInsideTransparency - 1});
+    EXPECT_FALSE(eng::decodeImage(fromFuzzer).has_value());
+
+    const std::vector<uint8_t> whole = pngBytes(t.root / "whole.png", 5, 3);
+    ASSERT_TRUE(eng::decodeImage(whole).has_value());
+    for (size_t length = 8; length + 1 < whole.size(); ++length) {
+        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_FALSE(eng::decodeImage(cut).has_value()) << "cut to " << length << " of " << whole.size() << " bytes";
     }
 }

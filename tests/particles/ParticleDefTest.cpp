@@ -175,6 +175,41 @@ TEST(ParticleDef, DefaultsAndDerivedValues) {
     }
 }
 
+// Numbers a fuzzer wrote where editors write small ones: each would have become an undefined conversion
+// to a count, a flag or a GL factor. They keep their defaults (the flip flag: anything but -1 is not
+// flipped), the file still loads, and the warning names the keys whose value was unusable.
+TEST(ParticleDef, NumbersItCannotUseKeepTheirDefaultsAndAreNamed) {
+    struct Case {
+        const char* key;
+        std::string value;
+        std::function<float(const ParticleDef&)> read;
+        float want;
+        bool named = true;
+    };
+    const Case cases[] = {
+        {"maxParticles", "<integer>nan</integer>", [](auto& d) { return float(d.maxParticles); }, 0},
+        {"maxParticles", "<real>-inf</real>", [](auto& d) { return float(d.maxParticles); }, 0},
+        {"blendFuncSource", "<real>1e20</real>", [](auto& d) { return float(d.blendFuncSource); }, blend::SRC_ALPHA},
+        {"blendFuncDestination", "<real>-3</real>", [](auto& d) { return float(d.blendFuncDestination); },
+         blend::ONE_MINUS_SRC_ALPHA},
+        {"blendFuncDestination", "<real>1.5</real>", [](auto& d) { return float(d.blendFuncDestination); },
+         blend::ONE_MINUS_SRC_ALPHA},
+        {"yCoordFlipped", "<real>-1e20</real>", [](auto& d) { return float(d.yCoordFlipped); }, 1, false},
+        {"yCoordFlipped", "<real>-1e300</real>", [](auto& d) { return float(d.yCoordFlipped); }, 1},
+        {"speed", "<real>1e39</real>", [](auto& d) { return d.speed; }, 0},  // beyond a float
+        {"particleLifespan", "<string>inf</string>", [](auto& d) { return d.particleLifespan; }, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        std::string error;
+        auto def = parseParticleDef(plistText({{c.key, c.value}, {"angle", real(33)}}), error);
+        ASSERT_TRUE(def) << error;
+        EXPECT_FLOAT_EQ(c.read(*def), c.want);
+        EXPECT_FLOAT_EQ(def->angle, 33) << "the rest of the file counts";
+        EXPECT_EQ(error.find(c.key) != std::string::npos, c.named) << error;
+    }
+}
+
 TEST(ParticleDef, RejectsTextThatIsNotAPropertyList) {
     const char* cases[] = {
         "",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 #include "ParticleTestSupport.h"
@@ -72,6 +73,21 @@ TEST(ParticleSystem, EmissionStopsAtTheCapAndAfterTheDuration) {
     EXPECT_NEAR(float(timed->particleCount()), 50, 1) << "100/s for 0.5 s";
     EXPECT_FALSE(timed->isActive());
     EXPECT_TRUE(capped->isActive());
+}
+
+// A file's rate can be far beyond counting (or infinite, from a lifespan near zero): the system fills its
+// room in the first frame and stays full, as with any rate above what the cap allows.
+TEST(ParticleSystem, ARateBeyondCountingFillsTheCapAtOnce) {
+    for (float rate : {3e38f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(rate);
+        Stage stage;
+        auto* ps = stage.add(ParticleSystem::createWithDef(stillDef(rate, 50)));
+        stage.h.step();
+        EXPECT_EQ(ps->particleCount(), 50u);
+        stage.h.step(kFps);
+        EXPECT_EQ(ps->particleCount(), 50u);
+        EXPECT_TRUE(ps->isActive());
+    }
 }
 
 TEST(ParticleSystem, EndlessSystemNeverFinishes) {
