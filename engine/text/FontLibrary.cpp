@@ -17,6 +17,11 @@ namespace {
 constexpr size_t kMaxOpenFonts = 48;
 constexpr const char* kArabicResource = "Fallback-Arabic.ttf";
 constexpr size_t kMaxProbes = 32;
+// Real fonts' lines are one to three ems high (Tibetan, Nastaliq); a bitmap emoji font has one fixed
+// height whatever the size asked for (128 pixels for Noto's). A damaged header can claim thousands of
+// pixels, and every run of text would then be drawn as a picture that high, for seconds each.
+constexpr int kMaxLineHeightInEms = 8;
+constexpr int kMaxFixedLineHeight = 256;
 
 std::vector<std::string> defaultGeneralFonts() {
     return {
@@ -164,6 +169,12 @@ FontPtr FontLibrary::open(const std::string& path, int pixelSize, int outline) {
     TTF_Font* raw = TTF_OpenFont(path.c_str(), pixelSize);
     if (!raw) {
         unreadable_[path] = TTF_GetError();
+        return nullptr;
+    }
+    if (const int height = TTF_FontHeight(raw); height > std::max(kMaxLineHeightInEms * pixelSize, kMaxFixedLineHeight)) {
+        TTF_CloseFont(raw);
+        unreadable_[path] = "damaged: its lines are " + std::to_string(height) + " pixels high at size " +
+                            std::to_string(pixelSize);
         return nullptr;
     }
     if (firstOpen && !drawsItsGlyphs(raw)) {

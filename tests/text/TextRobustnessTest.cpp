@@ -63,8 +63,22 @@ std::vector<char> withoutGlyphOutlines(std::vector<char> font) {
     return font;
 }
 
-// Damaged files the font library opens without complaint, but which then draw nothing: each is
-// reported once, by name, and the text shows in a stand-in font.
+// The bytes of a real font whose header says an em is 16 units instead of 2048: every metric is 128 times
+// too large (what a fuzzer's font file did, which had each line drawn thousands of pixels high).
+std::vector<char> withTinyEm(std::vector<char> font) {
+    const int tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+    for (int i = 0; i < tables; ++i) {
+        const char* record = font.data() + 12 + 16 * i;
+        if (std::string(record, 4) != "head") continue;
+        const uint32_t head = bigEndian32(record + 8);
+        font[head + 18] = 0;  // unitsPerEm, big-endian
+        font[head + 19] = 16;
+    }
+    return font;
+}
+
+// Damaged files the font library opens without complaint, but which then draw nothing or draw lines
+// absurdly high: each is reported once, by name, and the text shows in a stand-in font.
 TEST_F(TextRobustness, DamagedFontFileThatStillOpensIsReportedAndReplaced) {
     const std::vector<char> real = fileBytes(kDejaVuDir + "/DejaVuSans.ttf");
     ASSERT_GT(real.size(), 1000u);
@@ -77,6 +91,7 @@ TEST_F(TextRobustness, DamagedFontFileThatStillOpensIsReportedAndReplaced) {
         {"cut off half way", "DroidSans-Bold.ttf", std::vector<char>(real.begin(), real.begin() + real.size() / 2),
          "runs past the end"},
         {"glyph outlines wiped", "Krungthep.ttf", withoutGlyphOutlines(real), "draw nothing"},
+        {"an em of 16 units", "Fallback-Arabic.ttf", withTinyEm(real), "pixels high at size 40"},
     };
     const fs::path dir = fs::temp_directory_path() / "velmora_text_damaged";
     for (const auto& c : cases) {
