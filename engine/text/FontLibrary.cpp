@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,13 @@ bool drawsItsGlyphs(TTF_Font* font) {
     return true;  // nothing to try it on
 }
 
+// How high the font says its lines are, in pixels: the largest of its height, line skip, ascent and
+// descent (a damaged one may put the descent above the baseline and so make the height look small).
+int lineExtent(TTF_Font* font) {
+    return std::max({TTF_FontHeight(font), TTF_FontLineSkip(font), std::abs(TTF_FontAscent(font)),
+                     std::abs(TTF_FontDescent(font))});
+}
+
 bool isFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -171,7 +179,7 @@ FontPtr FontLibrary::open(const std::string& path, int pixelSize, int outline) {
         unreadable_[path] = TTF_GetError();
         return nullptr;
     }
-    if (const int height = TTF_FontHeight(raw); height > std::max(kMaxLineHeightInEms * pixelSize, kMaxFixedLineHeight)) {
+    if (const int height = lineExtent(raw); height > std::max(kMaxLineHeightInEms * pixelSize, kMaxFixedLineHeight)) {
         TTF_CloseFont(raw);
         unreadable_[path] = "damaged: its lines are " + std::to_string(height) + " pixels high at size " +
                             std::to_string(pixelSize);

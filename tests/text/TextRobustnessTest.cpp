@@ -77,6 +77,21 @@ std::vector<char> withTinyEm(std::vector<char> font) {
     return font;
 }
 
+// The bytes of a real font whose line metrics put the descent far above the baseline: the line height
+// (ascent minus descent) looks ordinary while the ascent is ten ems (another fuzzer's font).
+std::vector<char> withDescentAboveTheBaseline(std::vector<char> font) {
+    const int tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+    for (int i = 0; i < tables; ++i) {
+        const char* record = font.data() + 12 + 16 * i;
+        if (std::string(record, 4) != "hhea") continue;
+        const uint32_t hhea = bigEndian32(record + 8);
+        const int16_t ascender = 20480, descender = 19456;  // ten ems and nine and a half, both up
+        font[hhea + 4] = char(ascender >> 8), font[hhea + 5] = char(ascender & 0xFF);
+        font[hhea + 6] = char(descender >> 8), font[hhea + 7] = char(descender & 0xFF);
+    }
+    return font;
+}
+
 // Damaged files the font library opens without complaint, but which then draw nothing or draw lines
 // absurdly high: each is reported once, by name, and the text shows in a stand-in font.
 TEST_F(TextRobustness, DamagedFontFileThatStillOpensIsReportedAndReplaced) {
@@ -92,6 +107,7 @@ TEST_F(TextRobustness, DamagedFontFileThatStillOpensIsReportedAndReplaced) {
          "runs past the end"},
         {"glyph outlines wiped", "Krungthep.ttf", withoutGlyphOutlines(real), "draw nothing"},
         {"an em of 16 units", "Fallback-Arabic.ttf", withTinyEm(real), "pixels high at size 40"},
+        {"descent above the baseline", "Wedding-Lines.ttf", withDescentAboveTheBaseline(real), "pixels high at size 40"},
     };
     const fs::path dir = fs::temp_directory_path() / "velmora_text_damaged";
     for (const auto& c : cases) {
