@@ -175,6 +175,20 @@ std::optional<std::vector<uint8_t>> readWhole(const std::string& path) {
     return bytes;
 }
 
+// The decoder's surface for bytes of a PNG or a JPEG worth decoding; null for anything else. Both the
+// straight and the premultiplied paths come through here, so neither hands other formats, cut-off PNGs
+// or oversized headers to the library.
+SDL_Surface* decodeSurface(const std::vector<uint8_t>& bytes) {
+    const PictureFormat format = formatOf(bytes);
+    if (format == PictureFormat::Other || !worthDecoding(format, bytes)) return nullptr;
+    ensureImageLib();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    return loaded;
+}
+
 }  // namespace
 
 void premultiplyInPlace(Image& image) {
@@ -182,10 +196,7 @@ void premultiplyInPlace(Image& image) {
 }
 
 std::optional<Image> decodePremultiplied(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return std::nullopt;
-    ensureImageLib();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return premultipliedFromSurface(IMG_Load_RW(rw, 1));
+    return premultipliedFromSurface(decodeSurface(bytes));
 }
 
 std::optional<Image> loadPremultipliedFile(const std::string& path) {
@@ -194,16 +205,7 @@ std::optional<Image> loadPremultipliedFile(const std::string& path) {
     return decodePremultiplied(*bytes);
 }
 
-std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) {
-    const PictureFormat format = formatOf(bytes);
-    if (format == PictureFormat::Other || !worthDecoding(format, bytes)) return std::nullopt;
-    ensureImageLib();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_Surface* loaded = format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
-    return fromSurface(loaded);
-}
+std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) { return fromSurface(decodeSurface(bytes)); }
 
 std::optional<Image> loadImageFile(const std::string& path) {
     auto bytes = readWhole(path);

@@ -255,11 +255,14 @@ TEST(Pictures, OnlyPngAndJpegAreDecoded) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto decoded = eng::decodeImage(c.bytes);
-        ASSERT_EQ(decoded.has_value(), c.decodes);
-        if (!c.decodes) continue;
-        EXPECT_EQ(decoded->width, 6);
-        EXPECT_EQ(decoded->height, 4);
+        // The straight path and the premultiplied one the texture cache uses refuse the same bytes.
+        for (auto decode : {&eng::decodeImage, &eng::decodePremultiplied}) {
+            auto decoded = decode(c.bytes);
+            ASSERT_EQ(decoded.has_value(), c.decodes);
+            if (!c.decodes) continue;
+            EXPECT_EQ(decoded->width, 6);
+            EXPECT_EQ(decoded->height, 4);
+        }
     }
 }
 
@@ -287,9 +290,11 @@ TEST(Pictures, APictureLargerThan4096OnASideIsNotDecoded) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.bytes.empty());
-        auto decoded = eng::decodeImage(c.bytes);
-        ASSERT_EQ(decoded.has_value(), c.width > 0);
-        if (decoded) EXPECT_EQ(decoded->width, c.width);
+        for (auto decode : {&eng::decodeImage, &eng::decodePremultiplied}) {
+            auto decoded = decode(c.bytes);
+            ASSERT_EQ(decoded.has_value(), c.width > 0);
+            if (decoded) EXPECT_EQ(decoded->width, c.width);
+        }
     }
 }
 
@@ -305,11 +310,13 @@ TEST(Pictures, APngCutOffBeforeItsEndIsNotDecoded) {
         "\x80Ipm\x91LB`\x82";
     const std::vector<uint8_t> fromFuzzer = bytesOf({kCutInsideTransparency, sizeof kCutInsideTransparency - 1});
     EXPECT_FALSE(eng::decodeImage(fromFuzzer).has_value());
+    EXPECT_FALSE(eng::decodePremultiplied(fromFuzzer).has_value());
 
     const std::vector<uint8_t> whole = pngBytes(t.root / "whole.png", 5, 3);
     ASSERT_TRUE(eng::decodeImage(whole).has_value());
     for (size_t length = 8; length + 1 < whole.size(); ++length) {
         const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
         EXPECT_FALSE(eng::decodeImage(cut).has_value()) << "cut to " << length << " of " << whole.size() << " bytes";
+        EXPECT_FALSE(eng::decodePremultiplied(cut).has_value()) << "cut to " << length << " (premultiplied)";
     }
 }
