@@ -1,3 +1,5 @@
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
@@ -10,6 +12,56 @@
 namespace eng {
 
 namespace {
+
+// A headless run draws as fast as it can, and a software rasterizer lets the CPU queue frame after frame
+// ahead of it: seconds of drawing, and the memory of every queued frame. Anything that must wait for the
+// picture (a read-back, a stop signal's last picture, a texture in use) then waits for the whole queue.
+// So a headless present keeps at most kDepth frames in flight, waiting on an EGL fence of the oldest, or,
+// where fences are missing, for its own frame (glFinish).
+class FrameInFlightLimit {
+public:
+    static constexpr int kDepth = 2;
+
+    void init() {
+        auto get = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        auto currentDisplay = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(get("eglGetCurrentDisplay"));
+        createSync_ = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(get("eglCreateSyncKHR"));
+        clientWait_ = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(get("eglClientWaitSyncKHR"));
+        destroySync_ = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(get("eglDestroySyncKHR"));
+        if (currentDisplay && createSync_ && clientWait_ && destroySync_) display_ = currentDisplay();
+        if (display_ == EGL_NO_DISPLAY) log::info("no EGL fences: a headless frame waits for its own drawing");
+    }
+    // After the frame's buffer swap.
+    void frameSubmitted() {
+        EGLSyncKHR now = display_ == EGL_NO_DISPLAY ? EGL_NO_SYNC_KHR : createSync_(display_, EGL_SYNC_FENCE_KHR, nullptr);
+        if (now == EGL_NO_SYNC_KHR) {
+            glFinish();
+            release();
+            return;
+        }
+        EGLSyncKHR& slot = ring_[next_];
+        next_ = (next_ + 1) % kDepth;
+        if (slot != EGL_NO_SYNC_KHR) {
+            clientWait_(display_, slot, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+            destroySync_(display_, slot);
+        }
+        slot = now;
+    }
+    void release() {
+        for (EGLSyncKHR& f : ring_) {
+            if (f != EGL_NO_SYNC_KHR) destroySync_(display_, f);
+            f = EGL_NO_SYNC_KHR;
+        }
+    }
+
+private:
+    PFNEGLCREATESYNCKHRPROC createSync_ = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC clientWait_ = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroySync_ = nullptr;
+    EGLDisplay display_ = EGL_NO_DISPLAY;
+    EGLSyncKHR ring_[kDepth] = {EGL_NO_SYNC_KHR, EGL_NO_SYNC_KHR};
+    int next_ = 0;
+};
 
 KeyCode mapKey(SDL_Keycode k) {
     switch (k) {
@@ -33,6 +85,7 @@ KeyCode mapKey(SDL_Keycode k) {
 class SdlWindow final : public Window {
 public:
     ~SdlWindow() override {
+        inFlight_.release();
         if (ctx_) SDL_GL_DeleteContext(ctx_);
         if (win_) SDL_DestroyWindow(win_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -79,6 +132,7 @@ public:
         }
         keepLoadedLibraries();  // the GL driver is loaded now
         SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
+        if (headless_) inFlight_.init();
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win_, &dw, &dh);
         drawable_ = {static_cast<float>(dw), static_cast<float>(dh)};
@@ -127,9 +181,7 @@ public:
 
     void present() override {
         SDL_GL_SwapWindow(win_);
-        // An offscreen surface's swap hands nothing to the driver: without waiting here the software
-        // rasteriser queues frame after frame (and the buffers each one orphans) without bound.
-        if (headless_) glFinish();
+        if (headless_) inFlight_.frameSubmitted();
     }
     void setTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
     bool isHeadless() const override { return headless_; }
@@ -152,6 +204,7 @@ private:
 
     SDL_Window* win_ = nullptr;
     SDL_GLContext ctx_ = nullptr;
+    FrameInFlightLimit inFlight_;
     bool headless_ = false, down_ = false;
     Size frame_, drawable_, windowPts_;
 };

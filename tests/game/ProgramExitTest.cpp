@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "GameFixture.h"
+#include "engine/base/Image.h"
 
 extern char** environ;
 
@@ -31,8 +33,10 @@ struct Program {
     pid_t pid = -1;
     fs::path errFile;
 
-    // Starts velmora with `args`, stderr into `errFile`, both stop signals at their defaults.
-    Program(const std::vector<std::string>& args, fs::path err) : errFile(std::move(err)) {
+    // Starts velmora with `args`, stderr into `errFile`, both stop signals at their defaults; `extraEnv`
+    // ("NAME=value") is added to this process's environment.
+    Program(const std::vector<std::string>& args, fs::path err, const std::vector<std::string>& extraEnv = {})
+        : errFile(std::move(err)) {
         std::vector<std::string> all{VELMORA_PROGRAM};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -52,7 +56,12 @@ struct Program {
         posix_spawnattr_setsigdefault(&attr, &defaults);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-        if (posix_spawn(&pid, all[0].c_str(), &files, &attr, argv.data(), environ) != 0) pid = -1;
+        std::vector<std::string> envText(extraEnv);
+        for (char** e = environ; *e; ++e) envText.push_back(*e);  // the first of a name wins
+        std::vector<char*> env;
+        for (auto& e : envText) env.push_back(e.data());
+        env.push_back(nullptr);
+        if (posix_spawn(&pid, all[0].c_str(), &files, &attr, argv.data(), env.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attr);
     }
@@ -68,7 +77,7 @@ struct Program {
         auto until = std::chrono::steady_clock::now() + limit;
         while (!status && std::chrono::steady_clock::now() < until) {
             int s = 0;
-            if (waitpid(pid, &s, WNOHANG) == pid) status = s;
+            if (wait4(pid, &s, WNOHANG, &usage) == pid) status = s;
             else std::this_thread::sleep_for(10ms);
         }
         return status;
@@ -79,7 +88,9 @@ struct Program {
         ss << in.rdbuf();
         return ss.str();
     }
+    double peakMiB() const { return usage.ru_maxrss / 1024.0; }  // once it has ended
     std::optional<int> status;
+    struct rusage usage {};
 };
 
 std::vector<std::string> linesMentioning(const std::string& text, const std::string& word) {
@@ -113,7 +124,7 @@ TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
         auto dir = gametest::freshWritable();
         Program p({"--headless", "--scene", "100", "--seed", "3", "--writable", (dir / "w").string(),
                    "--dump-state", (dir / "state.json").string(), "--shots", (dir / "shots").string(),
-                   "--shot-every", "0.25"},
+                   "--shot-every", "0.25", "--screenshot", (dir / "last.png").string()},
                   dir / "stderr.txt");
         ASSERT_GT(p.pid, 0);
         // Frames on disk: the run is in its frame loop.
@@ -129,8 +140,27 @@ TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
         auto j = nlohmann::json::parse(dump, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << "the state dump is not whole";
         EXPECT_EQ(j["scene"], "MainScreen");
+        auto last = eng::loadImageFile((dir / "last.png").string());
+        ASSERT_TRUE(last.has_value()) << "no last picture";
+        EXPECT_EQ(last->width, 768);
         fs::remove_all(dir);
     }
+}
+
+// A headless run draws as fast as it can; with a slow rasterizer (one thread) the frames it has drawn
+// but the rasterizer has not must stay few, or their memory piles up and every wait for a picture, the
+// one a stop signal writes included, waits for all of them.
+TEST(ProgramExit, AHeadlessRunOnASlowRasterizerKeepsFewFramesQueued) {
+    auto dir = gametest::freshWritable();
+    Program p({"--headless", "--scene", "100", "--seed", "3", "--quit-after", "20", "--writable", (dir / "w").string()},
+              dir / "stderr.txt", {"LP_NUM_THREADS=1"});
+    ASSERT_GT(p.pid, 0);
+    auto status = p.wait(300s);
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << p.errors();
+    // Queued frames reached 1.5 GiB here; the menu itself needs a few hundred MiB even sanitized.
+    EXPECT_LT(p.peakMiB(), 1024) << "frames queued ahead of the rasterizer";
+    fs::remove_all(dir);
 }
 
 TEST(ProgramExit, AnOutputPathThatCannotBeWrittenIsOneLineAndItsOwnExitStatus) {
