@@ -77,6 +77,7 @@ int runGame(const Options& o) {
         std::cerr << "velmora: " << *problem << "\n";
         return kExitOutputNotWritable;
     }
+    removeLeftoversOfStoppedRuns(o, files.writableFolder());
 
     eng::AudioEngine::setInstance(eng::createAudioEngine(!o.headless));
     registerAllPlayScripts();

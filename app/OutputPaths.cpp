@@ -1,9 +1,10 @@
 #include "app/OutputPaths.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +15,8 @@ namespace {
 std::string cannotCreateIn(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return "it is not a folder";
-    fs::path probe = folder / (".velmora-probe-" + std::to_string(::getpid()));
+    // Named as our temporary files are, so that one left by a kill at this moment is cleared at start-up.
+    fs::path probe = eng::temporaryFileFor((folder / ".velmora-probe").string());
     bool made = static_cast<bool>(std::ofstream(probe));
     fs::remove(probe, ec);
     return made ? "" : "nothing can be written in it";
@@ -53,6 +55,29 @@ std::optional<std::string> checkOutputPaths(const Options& o, const std::string&
         if (!why.empty()) return std::string("cannot write ") + out.what + " " + out.path + ": " + why;
     }
     return std::nullopt;
+}
+
+}  // namespace game
+
+namespace game {
+
+// Builds before the process id was part of a temporary file's name left the share picture's as this.
+constexpr const char* kOldSharePictureTemporary = "Velmora.png.part";  // resources: none
+
+int removeLeftoversOfStoppedRuns(const Options& o, const std::string& writableFolder) {
+    size_t removed = eng::removeStaleTemporaries(writableFolder).size();
+    std::error_code ec;
+    fs::path old = fs::path(writableFolder) / kOldSharePictureTemporary;
+    if (fs::is_regular_file(old, ec) && fs::remove(old, ec)) {
+        eng::log::warn("removed " + old.string() + ", left half-written by a run that was stopped");
+        ++removed;
+    }
+    for (const std::string* file : {&o.screenshotFile, &o.dumpStateFile}) {
+        if (file->empty()) continue;
+        fs::path folder = fs::path(*file).parent_path();
+        removed += eng::removeStaleTemporaries(folder.empty() ? "." : folder.string(), fs::path(*file).filename().string()).size();
+    }
+    return static_cast<int>(removed);
 }
 
 }  // namespace game

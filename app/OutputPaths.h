@@ -12,4 +12,9 @@ namespace game {
 // path that cannot be written; nothing when all can.
 std::optional<std::string> checkOutputPaths(const Options& o, const std::string& writableFolder);
 
+// Removes the temporary files that runs stopped in the middle of a save left in the writable folder and
+// beside this run's own output files (ours only, by their exact names), with a log line each. Returns
+// how many went.
+int removeLeftoversOfStoppedRuns(const Options& o, const std::string& writableFolder);
+
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "engine/files/FileUtils.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,8 +101,55 @@ std::string FileUtils::writablePath() const {
     return dir;
 }
 
+namespace {
+constexpr std::string_view kTemporaryEnding = ".velmora-part";
+
+// A name "<file>.<pid>.velmora-part" read back: the file it stands in for and the process writing it.
+struct TemporaryName {
+    std::string file;
+    long owner = 0;  // 0: not one of ours
+};
+
+TemporaryName readTemporaryName(const std::string& name) {
+    if (name.size() <= kTemporaryEnding.size() || !name.ends_with(kTemporaryEnding)) return {};
+    std::string head = name.substr(0, name.size() - kTemporaryEnding.size());
+    size_t dot = head.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == head.size()) return {};
+    std::string digits = head.substr(dot + 1);
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return {head.substr(0, dot), std::stol(digits)};
+}
+
+bool processIsAlive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+}  // namespace
+
+std::string temporaryFileFor(const std::string& path) {
+    return path + "." + std::to_string(::getpid()) + std::string(kTemporaryEnding);
+}
+
+std::vector<std::string> removeStaleTemporaries(const std::string& folder, const std::string& onlyFor) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        TemporaryName t = readTemporaryName(name);
+        if (t.owner <= 0 || !it->is_regular_file(ec)) continue;
+        if (!onlyFor.empty() && t.file != onlyFor) continue;
+        if (t.owner == ::getpid() || processIsAlive(t.owner)) continue;  // still being written
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) {
+            removed.push_back(it->path().string());
+            log::warn("removed " + it->path().string() + ", left half-written by a run that was stopped");
+        } else if (gone) {
+            log::warn("cannot remove the stale temporary file " + it->path().string() + ": " + gone.message());
+        }
+    }
+    return removed;
+}
+
 bool replaceFileWhole(const std::string& path, const std::function<bool(const std::string&)>& write, std::string* why) {
-    const std::string temporary = path + ".part";
+    const std::string temporary = temporaryFileFor(path);
     std::error_code ec;
     auto fail = [&](const std::string& reason) {
         fs::remove(temporary, ec);

@@ -56,4 +56,12 @@ private:
 bool replaceFileWhole(const std::string& path, const std::function<bool(const std::string& temporary)>& write,
                       std::string* why = nullptr);
 
+// The temporary file replaceFileWhole fills for `path`: "<path>.<process id>.velmora-part". The process id
+// tells a file still being written by a running program from one left behind by a stopped one.
+std::string temporaryFileFor(const std::string& path);
+// Removes, from `folder`, the temporary files of ours whose program no longer runs (a kill in the middle
+// of a save leaves one), each with a log line; with `onlyFor`, only those of the file of that name.
+// Returns the paths removed. Nothing else in the folder is touched.
+std::vector<std::string> removeStaleTemporaries(const std::string& folder, const std::string& onlyFor = {});
+
 }  // namespace eng

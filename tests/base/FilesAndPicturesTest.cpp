@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/base/Image.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 namespace fs = std::filesystem;
@@ -319,4 +321,75 @@ TEST(Pictures, APngCutOffBeforeItsEndIsNotDecoded) {
         EXPECT_FALSE(eng::decodeImage(cut).has_value()) << "cut to " << length << " of " << whole.size() << " bytes";
         EXPECT_FALSE(eng::decodePremultiplied(cut).has_value()) << "cut to " << length << " (premultiplied)";
     }
+}
+
+namespace {
+
+// The id of a process that has ended (a child that exited at once and was reaped).
+long endedProcessId() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+}  // namespace
+
+TEST(TemporaryFiles, OnlyOursOfStoppedRunsAreRemoved) {
+    fs::path dir = fs::temp_directory_path() / ("velmora-stale-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string dead = std::to_string(endedProcessId()), alive = std::to_string(::getppid());
+    struct Case { std::string name; bool removed; };
+    const Case cases[] = {
+        {"Velmora.png." + dead + ".velmora-part", true},
+        {"state.json." + dead + ".velmora-part", true},
+        {".velmora-probe." + dead + ".velmora-part", true},
+        {"Velmora.png." + alive + ".velmora-part", false},                  // its program still writes it
+        {eng::temporaryFileFor((dir / "Velmora.png").string()), false},     // this process's own
+        {"Velmora.png", false},
+        {"movie.mkv.part", false},                                          // somebody else's download
+        {"Velmora.png.velmora-part", false},                                // no process id
+        {"Velmora.png.12x.velmora-part", false},
+        {"." + dead + ".velmora-part", false},                              // no file name before it
+    };
+    for (const Case& c : cases) std::ofstream(dir / fs::path(c.name).filename()) << "x";
+    fs::create_directories(dir / ("folder." + dead + ".velmora-part"));  // a folder is never ours
+
+    std::vector<std::string> said;
+    auto previous = eng::log::setSink([&](eng::log::Level, std::string_view m) { said.emplace_back(m); });
+    auto removed = eng::removeStaleTemporaries(dir.string());
+    eng::log::setSink(previous);
+
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path file = dir / fs::path(c.name).filename();
+        EXPECT_EQ(!fs::exists(file), c.removed);
+        expected += c.removed;
+    }
+    EXPECT_TRUE(fs::is_directory(dir / ("folder." + dead + ".velmora-part")));
+    EXPECT_EQ(removed.size(), expected);
+    EXPECT_EQ(said.size(), expected) << "one line for each file removed";
+    fs::remove_all(dir);
+}
+
+TEST(TemporaryFiles, ALeftoverOfOneFileCanBeRemovedAloneAndASaveLeavesNone) {
+    fs::path dir = fs::temp_directory_path() / ("velmora-stale-one-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string dead = std::to_string(endedProcessId());
+    std::ofstream(dir / ("last.png." + dead + ".velmora-part")) << "x";
+    std::ofstream(dir / ("last.png.old." + dead + ".velmora-part")) << "x";  // another file's
+    auto previous = eng::log::setSink([](eng::log::Level, std::string_view) {});
+    auto removed = eng::removeStaleTemporaries(dir.string(), "last.png");
+    eng::log::setSink(previous);
+    EXPECT_EQ(removed, std::vector<std::string>{(dir / ("last.png." + dead + ".velmora-part")).string()});
+    EXPECT_TRUE(fs::exists(dir / ("last.png.old." + dead + ".velmora-part")));
+
+    eng::Image picture(4, 3);
+    ASSERT_TRUE(eng::savePng(picture, (dir / "saved.png").string()));
+    EXPECT_TRUE(fs::exists(dir / "saved.png"));
+    EXPECT_FALSE(fs::exists(eng::temporaryFileFor((dir / "saved.png").string())));
+    fs::remove_all(dir);
 }

@@ -211,3 +211,37 @@ TEST(ProgramExit, AReplayPathThatIsAFolderSaysSo) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "no input is a run without input\n" << err;
     fs::remove_all(dir);
 }
+
+// A kill in the middle of the share save leaves the picture's temporary file; the next start clears such
+// files of ours (and only those) from the writable folder and beside its own outputs, saying so.
+TEST(ProgramExit, TheStartClearsTemporaryFilesThatAStoppedRunLeft) {
+    auto dir = gametest::freshWritable();
+    fs::create_directories(dir / "w");
+    fs::create_directories(dir / "out");
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const fs::path stale[] = {dir / "w" / ("Velmora.png." + ended + ".velmora-part"),
+                              dir / "w" / "Velmora.png.part",  // as older builds named it
+                              dir / "out" / ("state.json." + ended + ".velmora-part")};
+    const fs::path kept[] = {dir / "w" / "Velmora.png", dir / "w" / "notes.part",
+                             dir / "out" / ("other.json." + ended + ".velmora-part")};
+    for (const auto& f : stale) std::ofstream(f) << "half";
+    for (const auto& f : kept) std::ofstream(f) << "whole";
+    Program p({"--headless", "--scene", "100", "--quit-after", "0.5", "--writable", (dir / "w").string(),
+               "--dump-state", (dir / "out" / "state.json").string()},
+              dir / "stderr.txt");
+    ASSERT_GT(p.pid, 0);
+    auto status = p.wait(120s);
+    ASSERT_TRUE(status.has_value());
+    std::string err = p.errors();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << err;
+    for (const auto& f : stale) {
+        EXPECT_FALSE(fs::exists(f)) << f;
+        EXPECT_EQ(linesMentioning(err, f.string()).size(), 1u) << err;
+    }
+    for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(dir / "out" / "state.json"));
+    fs::remove_all(dir);
+}
