@@ -71,11 +71,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     host::ads().initialise();
     game::launchFrame();
     if (startCode >= 0) {
-        // Development start: as if the level map had opened this code.
-        isSplashScreen = false;
-        if (startCode >= 1 && startCode <= 20) ViewNo = startCode;
-        tempNext = startCode;
-        NextScene1();
+        game::startAtCode(startCode);
     } else {
         eng::Director::instance().runWithScene(Loading::createScene());
     }

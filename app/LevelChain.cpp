@@ -43,6 +43,19 @@ void registerAllPlayScripts() {
         if (r.registerScripts) r.registerScripts();
 }
 
+int mapPageOfLevel(int level) { return (level - 1) / 2; }
+
+void startAtCode(int code) {
+    constexpr int kFirstLevel = 1, kLastLevel = 20;
+    isSplashScreen = false;
+    if (code >= kFirstLevel && code <= kLastLevel) {
+        ViewNo = code;
+        PageNo = mapPageOfLevel(code);
+    }
+    tempNext = code;
+    NextScene1();
+}
+
 }  // namespace game
 
 void NextScene(int code) {

@@ -39,6 +39,12 @@ const LevelRow* findRow(int code);
 const LevelRow* findLevel(int code);
 // Every row's play scripts, for the built-in player.
 void registerAllPlayScripts();
+// The level map's page that holds a level (two levels a page): 0 for levels 1 and 2, 9 for 19 and 20.
+int mapPageOfLevel(int level);
+// The development start (--scene): opens `code` at once, without the splash or the interlude, as if the
+// level map had opened it. For a level that means the map was on the level's page, so leaving the level
+// comes back to that page.
+void startAtCode(int code);
 
 }  // namespace game
 

@@ -9,6 +9,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "GameFixture.h"
+#include "engine/ui/PageView.h"
+#include "menus/LevelScreen.h"
 
 using gametest::Game;
 
@@ -230,4 +232,35 @@ TEST(LevelChain, InterludeDecodesTheNextLevelsPicturesWhileItWaits) {
     EXPECT_TRUE(eng::TextureCache::instance().contains("SVtowel.png")) << "the level's pictures are ready before it opens";
     g.seconds(1.2);
     EXPECT_EQ(g.scene(), "FaceSpa");
+}
+
+namespace {
+CommonClass* hudOf(eng::Node* node) {
+    if (auto* hud = dynamic_cast<CommonClass*>(node)) return hud;
+    for (eng::Node* child : node->children())
+        if (CommonClass* hud = hudOf(child)) return hud;
+    return nullptr;
+}
+}  // namespace
+
+TEST(LevelChain, ALevelOpenedByItsCodeLeadsBackToItsOwnPageOfTheMap) {
+    // Odd and even levels, from the first page to the ninth; the map must show the level's page, not page 0.
+    for (int level : {1, 2, 7, 14, 17}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Game g(768, 1024, false);
+        g.start(level);
+        ASSERT_NE(g.layer(), nullptr);
+        CommonClass* hud = hudOf(g.layer());
+        ASSERT_NE(hud, nullptr);
+        g.seconds(0.5);
+        g.h.tap(centre(hud->levelButton));
+        for (int i = 0; i < 60 * 8 && g.scene() != "LevelScreen"; ++i) g.step();
+        ASSERT_EQ(g.scene(), "LevelScreen");
+        g.seconds(0.1);
+        auto* map = dynamic_cast<LevelScreen*>(g.layer());
+        ASSERT_NE(map, nullptr);
+        int showing = static_cast<int>(-map->pageView->contentOffset().x / map->pageView->viewSize().width + 0.5f);
+        EXPECT_EQ(showing, (level - 1) / 2);
+        EXPECT_EQ(PageNo, (level - 1) / 2);
+    }
 }

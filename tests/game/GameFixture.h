@@ -52,10 +52,7 @@ struct Game {
 
     // Starts at a level code as the development start does (the splash counts as shown).
     void start(int code) {
-        isSplashScreen = false;
-        if (code >= 1 && code <= 20) ViewNo = code;
-        tempNext = code;
-        NextScene1();
+        game::startAtCode(code);
         h.step();
     }
     // Steps frames, ticking the host's clock as the program does.
