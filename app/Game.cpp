@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "app/AppDelegate.h"
@@ -114,6 +115,7 @@ int runGame(const Options& o) {
 
     eng::memory::keepFreedHeapUntilAsked();
     FrameStats stats;
+    std::map<int, long> framesByLevel;  // for the state dump: where the run spent its frames
     auto frameStart = std::chrono::steady_clock::now();
     eng::DeviceStats drawnBefore;
     eng::TextureCache::DecodeCounts decodedBefore;
@@ -143,6 +145,7 @@ int runGame(const Options& o) {
         frameStart = std::chrono::steady_clock::now();
     };
     run.afterFrame = [&](double t) {
+        ++framesByLevel[levelCodeOfScene(runningSceneClass())];
         if (o.stats) {
             if (!o.nullDevice) glFinish();  // count the GPU's share of the frame
             FrameSample f;
@@ -174,7 +177,7 @@ int runGame(const Options& o) {
             d.redraw();
             outputsWritten &= eng::savePng(d.readFrame(), o.screenshotFile);
         }
-        if (!o.dumpStateFile.empty()) outputsWritten &= writeStateDump(o.dumpStateFile);
+        if (!o.dumpStateFile.empty()) outputsWritten &= writeStateDump(o.dumpStateFile, framesByLevel);
     };
     int rc = app.run(run);
     // The recorder dies with this run; the director outlives it (a second run in the same process).

@@ -43,6 +43,14 @@ void registerAllPlayScripts() {
         if (r.registerScripts) r.registerScripts();
 }
 
+int levelCodeOfScene(const std::string& sceneClass) {
+    if (sceneClass == "Loading") return kInterludeCode;
+    constexpr int kFrameCodes[] = {0, 50, 100};  // the scenes outside the levels
+    for (int code : kFrameCodes)
+        if (const LevelRow* row = findRow(code); row && sceneClass == row->sceneClass) return code;
+    return ViewNo;
+}
+
 int mapPageOfLevel(int level) { return (level - 1) / 2; }
 
 void startAtCode(int code) {

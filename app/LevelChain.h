@@ -45,6 +45,10 @@ int mapPageOfLevel(int level);
 // level map had opened it. For a level that means the map was on the level's page, so leaving the level
 // comes back to that page.
 void startAtCode(int code);
+// The level code a scene belongs to: a frame scene (map, names form, main menu) its own code; a level's
+// scenes, its follow-up scenes included, the level that was opened (ViewNo); the interlude kInterludeCode.
+constexpr int kInterludeCode = -1;
+int levelCodeOfScene(const std::string& sceneClass);
 
 }  // namespace game
 

@@ -47,12 +47,15 @@ nlohmann::json dumpNode(eng::Node* n) {
     return j;
 }
 
-nlohmann::json dumpRun() {
+nlohmann::json dumpRun(const std::map<int, long>& framesByLevel) {
     using nlohmann::json;
     auto& d = eng::Director::instance();
     json j;
     j["scene"] = runningSceneClass();
     j["time"] = d.time();
+    json frames = json::object();
+    for (auto [code, n] : framesByLevel) frames[std::to_string(code)] = n;
+    j["frames_by_level"] = std::move(frames);
     j["state"] = dumpGameState();
     eng::Node* layer = runningLayer();
     j["nodes"] = layer ? dumpNode(layer) : json(nullptr);
@@ -70,9 +73,9 @@ nlohmann::json dumpRun() {
     return j;
 }
 
-bool writeStateDump(const std::string& path) {
+bool writeStateDump(const std::string& path, const std::map<int, long>& framesByLevel) {
     // Names typed by the player may hold anything; broken UTF-8 is replaced rather than failing.
-    std::string text = dumpRun().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text = dumpRun(framesByLevel).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string why;
     bool ok = eng::replaceFileWhole(path, [&](const std::string& temporary) {
         std::ofstream out(temporary);

@@ -1,5 +1,6 @@
 // What --dump-state writes: the running scene, the time, every global, the node tree and the host calls.
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -9,7 +10,8 @@ class Node;
 
 namespace game {
 nlohmann::json dumpNode(eng::Node* n);
-nlohmann::json dumpRun();
+// `framesByLevel`: how many frames the run spent in each level code (levelCodeOfScene), by code.
+nlohmann::json dumpRun(const std::map<int, long>& framesByLevel = {});
 // Writes the dump; false (and a warning) when the file cannot be written.
-bool writeStateDump(const std::string& path);
+bool writeStateDump(const std::string& path, const std::map<int, long>& framesByLevel = {});
 }  // namespace game

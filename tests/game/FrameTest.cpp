@@ -264,3 +264,23 @@ TEST(LevelChain, ALevelOpenedByItsCodeLeadsBackToItsOwnPageOfTheMap) {
         EXPECT_EQ(PageNo, (level - 1) / 2);
     }
 }
+
+TEST(LevelChain, EveryScenesTimeCountsForTheLevelCodeItBelongsTo) {
+    Game g(768, 1024, false);
+    struct Case { const char* scene; int viewNo, code; };
+    const Case cases[] = {
+        {"Loading", 7, game::kInterludeCode},
+        {"LevelScreen", 7, 0},
+        {"NamePopup", 7, 50},
+        {"MainScreen", 7, 100},
+        {"TeaMaking", 1, 1},
+        {"ProposalView", 1, 1},     // the follow-up scene belongs to the level that opened it
+        {"HaldiView", 6, 6},        // one scene class, two levels
+        {"MehndiView", 12, 12},
+        {"DecorationView", 11, 11},
+    };
+    for (const Case& c : cases) {
+        ViewNo = c.viewNo;
+        EXPECT_EQ(game::levelCodeOfScene(c.scene), c.code) << c.scene;
+    }
+}

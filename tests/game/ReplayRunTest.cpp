@@ -88,6 +88,14 @@ TEST(ReplayRun, LaunchToTheMapAndBackHomeOnTwoScreenShapes) {
         EXPECT_EQ(dump["state"]["editName"][4], "3");
         EXPECT_EQ(dump["state"]["editName"][5], "2027");
         EXPECT_EQ(dump["state"]["PageNo"], 0);
+        // The run's frames by level code: the splash and interludes, the menu, the names form, the map.
+        long frames = 0;
+        for (auto& [code, n] : dump["frames_by_level"].items()) {
+            EXPECT_TRUE(code == "-1" || code == "100" || code == "50" || code == "0") << code;
+            frames += n.get<long>();
+        }
+        EXPECT_GT(dump["frames_by_level"].value("50", 0), 0);
+        EXPECT_EQ(frames, std::lround(dump["time"].get<double>() * 60)) << "every frame counted once";
         EXPECT_EQ(dump["state"]["tempNext"], 100);
         EXPECT_NEAR(dump["state"]["iSy"].get<double>(), a.iSy, 1e-4);
         EXPECT_TRUE(dump["nodes"].is_object());
