@@ -79,14 +79,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+// The sound pauses with the scene loop; coming back resumes only what going away paused, so music the
+// player had switched off stays off.
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::instance().pause();
-    eng::AudioEngine::get().pauseMusic();
-    eng::AudioEngine::get().pauseAllEffects();
+    eng::AudioEngine::get().pauseAll();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::instance().resume();
-    eng::AudioEngine::get().resumeMusic();
-    eng::AudioEngine::get().resumeAllEffects();
+    eng::AudioEngine::get().resumeAll();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,21 @@ constexpr int kPitchSteps = 100;  // pitches are cached in 1/100 steps so random
 
 bool deviceTaken = false;
 
+// ALSA writes its own lines to stderr for every step of a failed open (eight of them when the machine
+// has no sound card at all); our one warning already says why the sound is off. SDL loads ALSA itself,
+// so its handler is reached through the library SDL will use, if it is there.
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA here: nothing to quieten (the handle stays open for SDL otherwise)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaMessage);
+}
+
 int pitchStep(float pitch) {
     if (!(pitch > 0.0f)) return kPitchSteps;  // NaN, zero or negative: play as recorded
     pitch = std::fmin(std::fmax(pitch, kMinPitch), kMaxPitch);
@@ -44,6 +60,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string* whyNot) {
         return std::unique_ptr<SdlMixerAudio>();
     };
     if (deviceTaken) return fail("the sound device is already owned by another audio engine");
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(sdlError("cannot start SDL audio"));
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         log::warnOnce("audio:mp3", "MP3 decoding is unavailable, .mp3 sounds will not play: " +

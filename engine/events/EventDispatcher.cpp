@@ -76,6 +76,12 @@ void EventDispatcher::finish(int id, Vec2 p, bool cancelled) {
     }
 }
 
+void EventDispatcher::cancelHeldTouches() {
+    std::vector<int> ids;
+    for (auto& [id, st] : touches_) ids.push_back(id);
+    for (int id : ids) touchCancelled(id);
+}
+
 void EventDispatcher::cancelAllTouches() {
     // The scene is going: its listeners hear nothing more, not even the cancel.
     touches_.clear();

@@ -24,6 +24,8 @@ public:
     void touchEnded(int id, Vec2 design);
     void touchCancelled(int id);
     void cancelAllTouches();
+    // Ends every touch in progress as cancelled: its listeners hear the cancel (or the end).
+    void cancelHeldTouches();
     size_t activeTouches() const { return touches_.size(); }
 
     void keyPressed(KeyCode k);

@@ -15,6 +15,8 @@
 namespace eng {
 namespace {
 Application* g_current = nullptr;
+// How long a frame loop in the background sleeps at most between looks at the stop signals.
+constexpr int kBackgroundWaitMs = 100;
 
 // A stop signal (TERM, INT) only leaves its number here; the frame loop ends at its next check, the
 // program writes what it writes at exit, and the process then ends by that signal. A second signal
@@ -92,6 +94,14 @@ int Application::run(RunOptions opts) {
         d.setDrawableSize(window_->drawablePixels());
         if (opts.beforeFrame) opts.beforeFrame(d.time());
         if (d.hasEnded() || StopSignals::received()) break;
+        if (window_->inBackground()) {
+            // Minimised or covered: the events still count (the one that brings it back), nothing is
+            // drawn, and the loop sleeps until something happens instead of spinning at the frame rate.
+            d.stepFrame(static_cast<float>(d.animationInterval()), false);
+            window_->waitForEvents(kBackgroundWaitMs);
+            frameStart = std::chrono::steady_clock::now();
+            continue;
+        }
         d.stepFrame(static_cast<float>(d.animationInterval()));
         if (opts.afterFrame) opts.afterFrame(d.time());
         window_->present();

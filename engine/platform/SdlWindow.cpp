@@ -165,8 +165,14 @@ public:
                 case SDL_TEXTINPUT: out.push_back({InputEvent::Type::Text, 0, {}, KeyCode::Unknown, e.text.text}); break;
                 case SDL_TEXTEDITING: out.push_back({InputEvent::Type::Composition, 0, {}, KeyCode::Unknown, e.edit.text}); break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back({InputEvent::Type::Background});
-                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({InputEvent::Type::Foreground});
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_MINIMIZED: noteBackground(BackgroundTracker::Change::Minimised, out); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_MAXIMIZED: noteBackground(BackgroundTracker::Change::Restored, out); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: noteBackground(BackgroundTracker::Change::FocusLost, out); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: noteBackground(BackgroundTracker::Change::FocusGained, out); break;
+                        default: break;
+                    }
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         int dw = 0, dh = 0;
                         SDL_GL_GetDrawableSize(win_, &dw, &dh);
@@ -179,6 +185,9 @@ public:
         }
     }
 
+    bool inBackground() const override { return background_.inBackground(); }
+    void waitForEvents(int ms) override { SDL_WaitEventTimeout(nullptr, ms); }
+
     void present() override {
         SDL_GL_SwapWindow(win_);
         if (headless_) inFlight_.frameSubmitted();
@@ -187,6 +196,16 @@ public:
     bool isHeadless() const override { return headless_; }
 
 private:
+    // The mouse button held as the window goes to the background is let go by the game (its release may
+    // never reach this window), so later motion is not a drag.
+    void noteBackground(BackgroundTracker::Change c, std::vector<InputEvent>& out) {
+        if (headless_) return;  // an offscreen window has no focus to lose
+        if (auto event = background_.apply(c)) {
+            if (*event == InputEvent::Type::Background) down_ = false;
+            out.push_back({*event});
+        }
+    }
+
     // Mouse positions come in window points; the game wants frame pixels.
     InputEvent mouse(InputEvent::Type t, int x, int y) const {
         Size f = framePixels();
@@ -206,6 +225,7 @@ private:
     SDL_GLContext ctx_ = nullptr;
     FrameInFlightLimit inFlight_;
     bool headless_ = false, down_ = false;
+    BackgroundTracker background_;
     Size frame_, drawable_, windowPts_;
 };
 

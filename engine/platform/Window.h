@@ -1,6 +1,7 @@
 // The window, its GL ES 2 context and its input, behind a small interface (desktop: SDL2).
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,33 @@ public:
     virtual void present() = 0;
     virtual void setTextInput(bool on) = 0;
     virtual bool isHeadless() const = 0;
+    // Minimised or without the focus: the frame loop then only waits for events.
+    virtual bool inBackground() const { return false; }
+    // Sleeps until an event arrives or `ms` have passed.
+    virtual void waitForEvents(int ms) {}
+};
+
+// Whether a window is in the background: minimised, or without the focus (another window on top). Told
+// each change, it says when the game must hear Background or Foreground: once per crossing, however
+// many changes (minimised and unfocused, focused while still minimised) come in between.
+class BackgroundTracker {
+public:
+    enum class Change { Minimised, Restored, FocusLost, FocusGained };
+    // The event to send for `c`, if the window crossed into or out of the background.
+    std::optional<InputEvent::Type> apply(Change c) {
+        if (c == Change::Minimised) minimised_ = true;
+        if (c == Change::Restored) minimised_ = false;
+        if (c == Change::FocusLost) focused_ = false;
+        if (c == Change::FocusGained) focused_ = true;
+        bool now = minimised_ || !focused_;
+        if (now == background_) return std::nullopt;
+        background_ = now;
+        return now ? InputEvent::Type::Background : InputEvent::Type::Foreground;
+    }
+    bool inBackground() const { return background_; }
+
+private:
+    bool minimised_ = false, focused_ = true, background_ = false;
 };
 
 // Opens an SDL2 window with a GL ES 2 context (headless: SDL's offscreen driver). Null on failure,

@@ -116,7 +116,12 @@ void Director::dispatch(const InputEvent& e) {
         case InputEvent::Type::Text: events_.textInput(e.text); break;
         case InputEvent::Type::Composition: events_.textComposition(e.text); break;
         case InputEvent::Type::Quit: if (onQuitRequest) onQuitRequest(); else end(); break;
-        case InputEvent::Type::Background: if (onBackground) onBackground(); break;
+        case InputEvent::Type::Background:
+            // A finger (or mouse button) held as the window goes is let go: its release may never come.
+            events_.cancelHeldTouches();
+            lastTouchPx_.clear();
+            if (onBackground) onBackground();
+            break;
         case InputEvent::Type::Foreground: if (onForeground) onForeground(); break;
     }
 }

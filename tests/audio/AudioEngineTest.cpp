@@ -1,5 +1,11 @@
 // Choosing a backend, the process-wide engine and the journal of play requests.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/Audio.h"
@@ -35,6 +41,40 @@ TEST(CreateAudioEngine, FallsBackWithOneWarningWhenTheDeviceCannotOpen) {
     EXPECT_EQ(warnings.lines().size(), 1u);
     // The failure leaves nothing half-open: the real device still opens afterwards.
     EXPECT_TRUE(isMixer(eng::createAudioEngine(true).get()));
+}
+
+// Everything the process writes to its stderr while `fn` runs.
+std::string stderrDuring(const std::function<void()>& fn) {
+    std::fflush(stderr);
+    char path[] = "/tmp/velmora-stderr-XXXXXX";
+    int file = mkstemp(path);
+    int saved = dup(2);
+    dup2(file, 2);
+    fn();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    close(file);
+    unlink(path);
+    return text;
+}
+
+TEST(CreateAudioEngine, AMachineWithoutASoundCardGivesOneWarningAndNoLinesOfTheSoundLibrary) {
+    // ALSA with no card: an empty configuration names no PCM device, whatever this machine has.
+    const std::string config = "/tmp/velmora-no-card-" + std::to_string(getpid()) + ".conf";
+    std::ofstream(config) << "\n";
+    WarningCapture warnings;
+    std::string written = stderrDuring([&] {
+        ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+        ScopedEnv alsa("ALSA_CONFIG_PATH", config.c_str());
+        auto audio = eng::createAudioEngine(true);
+        EXPECT_TRUE(isNull(audio.get()));
+    });
+    unlink(config.c_str());
+    EXPECT_EQ(warnings.lines().size(), 1u);
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
 }
 
 TEST(CreateAudioEngine, FallsBackWhileAnotherEngineOwnsTheDevice) {

@@ -329,3 +329,49 @@ TEST(Director, FadeTransitionSwapsHalfWayAndIgnoresInputMeanwhile) {
     h.tap({1, 1});
     EXPECT_EQ(touches, 1);
 }
+
+TEST(Touch, GoingToTheBackgroundLetsGoOfAHeldTouchOnce) {
+    TouchScene t;
+    auto* n = t.scene->addChild(Node::create());
+    n->setContentSize({768, 1024});
+    TouchListener* l = t.listen(n, "n", true, true);
+    l->onCancelled = [&](const Touch&) { t.log.push_back("n:cancelled"); };
+    int backgrounds = 0;
+    t.h.director().onBackground = [&] { ++backgrounds; };
+    t.h.touchDown({100, 100});
+    t.h.step();
+    t.h.director().queueInput({InputEvent::Type::Background});
+    t.h.step();
+    // The release that never came, arriving late (a window getting the button-up back), and a move: the
+    // touch is over, so neither reaches the listener.
+    t.h.touchMove({120, 120});
+    t.h.touchUp({120, 120});
+    t.h.step();
+    t.h.director().onBackground = nullptr;
+    EXPECT_EQ(backgrounds, 1);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"n:began", "n:cancelled"}));
+}
+
+TEST(Window, BackgroundAndForegroundAreSaidOnceEachCrossing) {
+    using C = BackgroundTracker::Change;
+    using T = InputEvent::Type;
+    struct Case { const char* name; std::vector<C> changes; std::vector<T> said; };
+    const Case cases[] = {
+        {"minimised and restored", {C::Minimised, C::Restored}, {T::Background, T::Foreground}},
+        {"covered and uncovered", {C::FocusLost, C::FocusGained}, {T::Background, T::Foreground}},
+        {"minimising takes the focus too", {C::FocusLost, C::Minimised, C::Restored, C::FocusGained},
+         {T::Background, T::Foreground}},
+        {"restored but still covered", {C::Minimised, C::FocusLost, C::Restored}, {T::Background}},
+        {"focus back while minimised", {C::Minimised, C::FocusLost, C::FocusGained}, {T::Background}},
+        {"repeated news changes nothing", {C::FocusGained, C::Restored, C::FocusLost, C::FocusLost},
+         {T::Background}},
+    };
+    for (const Case& c : cases) {
+        BackgroundTracker tracker;
+        std::vector<T> said;
+        for (C change : c.changes)
+            if (auto e = tracker.apply(change)) said.push_back(*e);
+        EXPECT_EQ(said, c.said) << c.name;
+        EXPECT_EQ(tracker.inBackground(), !said.empty() && said.back() == T::Background) << c.name;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppDelegate.h"
 #include "app/CommonClass.h"
 #include "app/GameState.h"
 #include "app/LevelChain.h"
@@ -282,5 +283,36 @@ TEST(LevelChain, EveryScenesTimeCountsForTheLevelCodeItBelongsTo) {
     for (const Case& c : cases) {
         ViewNo = c.viewNo;
         EXPECT_EQ(game::levelCodeOfScene(c.scene), c.code) << c.scene;
+    }
+}
+
+TEST(Launch, TheBackgroundPausesTheSceneLoopAndTheSoundAndTheForegroundResumesWhatItPaused) {
+    for (bool switchedOff : {false, true}) {
+        SCOPED_TRACE(switchedOff ? "music the player switched off" : "music playing");
+        Game g(768, 1024, false);
+        AppDelegate app;  // its hooks, as the frame loop calls them
+        auto& d = eng::Director::instance();
+        d.onBackground = [&app] { app.applicationDidEnterBackground(); };
+        d.onForeground = [&app] { app.applicationWillEnterForeground(); };
+        g.start(100);
+        auto& audio = eng::AudioEngine::get();
+        audio.playMusic("BgMusic.mp3", true);
+        ASSERT_TRUE(audio.isMusicPlaying());
+        if (switchedOff) audio.pauseMusic();
+        g.seconds(0.5);
+
+        const double before = d.time();
+        d.queueInput({eng::InputEvent::Type::Background});
+        g.seconds(2);
+        EXPECT_EQ(d.time(), before) << "nothing moves in the background";
+        EXPECT_TRUE(audio.isMusicPaused());
+        EXPECT_TRUE(audio.effectsPaused());
+
+        d.queueInput({eng::InputEvent::Type::Foreground});
+        g.seconds(1);
+        EXPECT_GT(d.time(), before + 0.9);
+        EXPECT_EQ(audio.isMusicPaused(), switchedOff);
+        EXPECT_FALSE(audio.effectsPaused());
+        d.onBackground = d.onForeground = nullptr;
     }
 }

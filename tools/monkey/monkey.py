@@ -5,6 +5,11 @@ shapes. Each run is bounded in events, game time and wall time. A run fails when
 anything but status 0, hangs past its wall time, or prints a sanitizer report (memory error, undefined
 behaviour, leak). Prints one line per run and a summary; exits 1 if any run failed.
 
+Each run aims at its target: the share of its frames spent in the target's level code (a level's
+follow-up scenes count as the level's; from the state dump) is reported per run and per code. Every
+other run is a focused one: no back keys and no touches on the level HUD's corner buttons, so it stays
+in its level; the others wander (back keys, the HUD's buttons, the map) as a player may.
+
     monkey.py --velmora build/test/velmora --events 100000 --jobs 6
 """
 import argparse
@@ -35,6 +40,10 @@ os._exit(128 + os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS
 """
 LEAK_CHECKER_CRASH = "LeakSanitizer has encountered a fatal error"
 DESIGN_W, DESIGN_H = 768, 1024
+# The level HUD's level and next buttons sit in the top corners; on every frame shape they stay inside
+# these design-space boxes (x0, y0, x1, y1), which a focused run never touches.
+HUD_CORNERS = [(0, 780, 180, DESIGN_H), (DESIGN_W - 180, 780, DESIGN_W, DESIGN_H)]
+START_CODE = 100  # the start's target: the main menu
 
 
 def built_targets(velmora):
@@ -51,15 +60,18 @@ def built_targets(velmora):
 class Script:
     """Replay lines of one run: every gesture is a few input events in game time order."""
 
-    def __init__(self, rng, start):
-        self.rng, self.t, self.lines = rng, start, []
+    def __init__(self, rng, start, focused=False):
+        self.rng, self.t, self.lines, self.focused = rng, start, [], focused
 
     def point(self):
         # Mostly on screen, now and then on or past its edge (the program must take those too).
         r = self.rng.random()
         if r < 0.02:
             return self.rng.choice([(-50.0, 500.0), (900.0, 1100.0), (1e30, 512.0), (384.0, -1e30)])
-        return self.rng.uniform(0, DESIGN_W), self.rng.uniform(0, DESIGN_H)
+        while True:
+            p = self.rng.uniform(0, DESIGN_W), self.rng.uniform(0, DESIGN_H)
+            if not self.focused or not on_hud_corner(p):
+                return p
 
     def touch(self, phase, p, dt):
         self.t += dt
@@ -101,22 +113,37 @@ class Script:
         if r < 0.40: self.tap()
         elif r < 0.75: self.drag()
         elif r < 0.87: self.hold()
-        elif r < 0.97: self.double_tap()
+        elif r < 0.97 or self.focused: self.double_tap()
         else: self.back()
 
 
-def make_script(seed, events, start):
-    s = Script(random.Random(seed), start)
+def on_hud_corner(p):
+    return any(x0 <= p[0] <= x1 and y0 <= p[1] <= y1 for x0, y0, x1, y1 in HUD_CORNERS)
+
+
+def make_script(seed, events, start, focused=False):
+    s = Script(random.Random(seed), start, focused)
     while len(s.lines) < events:
         s.gesture()
     return s.lines[:events]
 
 
-def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
+def share_of_code(dump_file, code):
+    """The share of the run's frames spent in `code` (by the state dump's count), or None."""
+    try:
+        with open(dump_file) as f:
+            frames = json.load(f).get("frames_by_level", {})
+    except (OSError, ValueError):
+        return None, {}
+    total = sum(frames.values())
+    return (frames.get(str(code), 0) / total if total else None), frames
+
+
+def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats, focused):
     name, code, scene = target
     work = tempfile.mkdtemp(prefix="velmora-monkey-")
     # The start shows the splash for 2.5 s first; a level opens at once.
-    lines = make_script(seed, events, 3.0 if code is None else 0.5)
+    lines = make_script(seed, events, 3.0 if code is None else 0.5, focused)
     replay = os.path.join(work, "replay.jsonl")
     with open(replay, "w") as f:
         for line in lines:
@@ -148,16 +175,16 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
         tool_crashes += 1
     wall = time.monotonic() - began
     peak = re.search(r"monkey-peak-kib=(\d+)", err)
+    aimed = START_CODE if code is None else code
+    share, by_code = share_of_code(os.path.join(work, "state.json"), aimed)
     frames = {m.group(1): int(m.group(2)) for m in re.finditer(r"stats (\S+)\s+frames=(\d+)", out)}
-    total = sum(frames.values())
-    share = frames.get(scene, 0) / total if total else None
     reports = [l for l in err.splitlines() if any(w in l for w in SANITIZER_WORDS)]
     result = {
         "target": name, "shape": shape, "seed": seed, "events": len(lines), "game_s": round(game_seconds, 1),
         "wall_s": round(wall, 1), "status": None if hung else proc.returncode, "hung": hung,
         "sanitizer": reports, "leaks": sum("ERROR: LeakSanitizer" in l for l in reports), "tool_crashes": tool_crashes,
         "peak_mib": round(int(peak.group(1)) / 1024, 1) if peak else None, "share": None if share is None else round(share, 3),
-        "frames": frames,
+        "frames": frames, "frames_by_level": by_code, "aimed_code": aimed, "focused": focused,
     }
     result["ok"] = not hung and proc.returncode == 0 and not reports
     result["last"] = [] if result["ok"] else err.splitlines()[-5:]
@@ -169,6 +196,23 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats):
         result["kept"] = dest
     shutil.rmtree(work, ignore_errors=True)
     return result
+
+
+def aim_summary(results):
+    """Per aimed code: frames in that code over all frames of its runs, for all, focused and other runs."""
+    def share(rs):
+        total = sum(sum(r["frames_by_level"].values()) for r in rs)
+        inside = sum(r["frames_by_level"].get(str(r["aimed_code"]), 0) for r in rs)
+        return f"{inside / total:.0%}" if total else "-"
+    codes = sorted({r["aimed_code"] for r in results if r["frames_by_level"]})
+    out = []
+    for c in codes:
+        rs = [r for r in results if r["aimed_code"] == c and r["frames_by_level"]]
+        out.append(f"{c} {share(rs)} / {share([r for r in rs if r['focused']])} / {share([r for r in rs if not r['focused']])}")
+    every = [r for r in results if r["frames_by_level"]]
+    if every:
+        out.append(f"all {share(every)}")
+    return out
 
 
 def main():
@@ -183,8 +227,10 @@ def main():
     ap.add_argument("--wall-limit", type=float, default=600, help="seconds a run may take before it counts as hung")
     ap.add_argument("--keep", default="", help="folder to keep the replay and output of failed runs in")
     ap.add_argument("--json", default="", help="write every run's result here")
-    ap.add_argument("--stats-every", type=int, default=1,
-                    help="measure scene shares in every Nth run, 0: never (--stats slows a run down)")
+    ap.add_argument("--stats-every", type=int, default=0,
+                    help="frame times per scene in every Nth run, 0: never (--stats slows a run down)")
+    ap.add_argument("--focused-every", type=int, default=2,
+                    help="every Nth run of a target is focused (no back keys, no HUD corner buttons); 0: none")
     a = ap.parse_args()
 
     targets = built_targets(a.velmora)
@@ -199,7 +245,9 @@ def main():
         left, k = a.events // len(combos) + (1 if i < a.events % len(combos) else 0), 0
         while left > 0:
             n = min(left, a.run_events)
-            runs.append((t, s, a.seed * 100003 + i * 1009 + k, n))
+            # Alternating between the shapes of a target too, so one shape is not always the focused one.
+            focused = a.focused_every > 0 and (k + i) % a.focused_every == 0
+            runs.append((t, s, a.seed * 100003 + i * 1009 + k, n, focused))
             left -= n
             k += 1
 
@@ -207,15 +255,16 @@ def main():
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
         futures = [pool.submit(run_one, a.velmora, t, s, seed, n, a.wall_limit, a.keep,
-                               a.stats_every > 0 and i % a.stats_every == 0)
-                   for i, (t, s, seed, n) in enumerate(runs)]
+                               a.stats_every > 0 and i % a.stats_every == 0, focused)
+                   for i, (t, s, seed, n, focused) in enumerate(runs)]
         for f in concurrent.futures.as_completed(futures):
             r = f.result()
             results.append(r)
             mark = "ok  " if r["ok"] else "FAIL"
             status = "hung" if r["hung"] else f"status {r['status']}"
-            print(f"{mark} {r['target']:>5} {r['shape']:>9} seed {r['seed']}: {r['events']} events, "
-                  f"{r['game_s']} s game, {r['wall_s']} s wall, {status}, in its scene {'?' if r['share'] is None else format(r['share'], '.0%')}, "
+            print(f"{mark} {r['target']:>5} {r['shape']:>9} seed {r['seed']}{' focused' if r['focused'] else ''}: "
+                  f"{r['events']} events, {r['game_s']} s game, {r['wall_s']} s wall, {status}, "
+                  f"in level {r['aimed_code']} {'?' if r['share'] is None else format(r['share'], '.0%')}, "
                   f"peak {r['peak_mib'] or '?'} MiB" + "".join("\n     " + l for l in (r["sanitizer"] or r["last"])[:5]),
                   flush=True)
 
@@ -229,12 +278,8 @@ def main():
           f"leak reports {sum(r['leaks'] for r in results)}; leak checker crashes replayed "
           f"{sum(r['tool_crashes'] for r in results)}), peak memory of a run {peak_all:.0f} MiB, "
           f"{time.monotonic() - began:.0f} s")
-    by_target = {}
-    for r in results:
-        if r["share"] is not None:
-            by_target.setdefault(r["target"], []).append(r["share"])
-    print("monkey: share of game time in the scene each run meant to test: " +
-          (", ".join(f"{t} {sum(v) / len(v):.0%}" for t, v in sorted(by_target.items())) or "not measured"))
+    print("monkey: share of game time in the level code each run aimed at (all runs / focused / wandering): "
+          + (", ".join(aim_summary(results)) or "not measured"))
     if a.json:
         with open(a.json, "w") as f:
             json.dump(results, f, indent=1)
