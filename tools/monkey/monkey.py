@@ -6,9 +6,11 @@ anything but status 0, hangs past its wall time, or prints a sanitizer report (m
 behaviour, leak). Prints one line per run and a summary; exits 1 if any run failed.
 
 Each run aims at its target: the share of its frames spent in the target's level code (a level's
-follow-up scenes count as the level's; from the state dump) is reported per run and per code. Every
-other run is a focused one: no back keys and no touches on the level HUD's corner buttons, so it stays
-in its level; the others wander (back keys, the HUD's buttons, the map) as a player may.
+follow-up scenes count as the level's; from the state dump) is reported per run and per code; the start
+and the map aim at the frame scenes as a whole (menu, names form, map, interludes), whose purpose is to
+lead on. Most runs are focused: no back keys and no touches on the level HUD's corner buttons, so they
+stay in their level; every --wander-every'th run wanders (back keys, the HUD's buttons, the map) as a
+player may.
 
     monkey.py --velmora build/test/velmora --events 100000 --jobs 6
 """
@@ -43,7 +45,9 @@ DESIGN_W, DESIGN_H = 768, 1024
 # The level HUD's level and next buttons sit in the top corners; on every frame shape they stay inside
 # these design-space boxes (x0, y0, x1, y1), which a focused run never touches.
 HUD_CORNERS = [(0, 780, 180, DESIGN_H), (DESIGN_W - 180, 780, DESIGN_W, DESIGN_H)]
-START_CODE = 100  # the start's target: the main menu
+# The frame scenes' codes (level map, names form, main menu, the interlude): what the start and the map
+# targets aim at.
+FRAME_CODES = ("0", "50", "100", "-1")
 
 
 def built_targets(velmora):
@@ -128,15 +132,23 @@ def make_script(seed, events, start, focused=False):
     return s.lines[:events]
 
 
-def share_of_code(dump_file, code):
-    """The share of the run's frames spent in `code` (by the state dump's count), or None."""
+def aimed_codes(aimed):
+    return FRAME_CODES if aimed == "frame" else (str(aimed),)
+
+
+def frames_in(frames, aimed):
+    return sum(frames.get(c, 0) for c in aimed_codes(aimed))
+
+
+def share_of_code(dump_file, aimed):
+    """The share of the run's frames spent in the aimed code(s) (by the state dump's count), or None."""
     try:
         with open(dump_file) as f:
             frames = json.load(f).get("frames_by_level", {})
     except (OSError, ValueError):
         return None, {}
     total = sum(frames.values())
-    return (frames.get(str(code), 0) / total if total else None), frames
+    return (frames_in(frames, aimed) / total if total else None), frames
 
 
 def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats, focused):
@@ -175,7 +187,7 @@ def run_one(velmora, target, shape, seed, events, wall_limit, keep_dir, stats, f
         tool_crashes += 1
     wall = time.monotonic() - began
     peak = re.search(r"monkey-peak-kib=(\d+)", err)
-    aimed = START_CODE if code is None else code
+    aimed = "frame" if code in (None, 0) else code
     share, by_code = share_of_code(os.path.join(work, "state.json"), aimed)
     frames = {m.group(1): int(m.group(2)) for m in re.finditer(r"stats (\S+)\s+frames=(\d+)", out)}
     reports = [l for l in err.splitlines() if any(w in l for w in SANITIZER_WORDS)]
@@ -202,16 +214,16 @@ def aim_summary(results):
     """Per aimed code: frames in that code over all frames of its runs, for all, focused and other runs."""
     def share(rs):
         total = sum(sum(r["frames_by_level"].values()) for r in rs)
-        inside = sum(r["frames_by_level"].get(str(r["aimed_code"]), 0) for r in rs)
+        inside = sum(frames_in(r["frames_by_level"], r["aimed_code"]) for r in rs)
         return f"{inside / total:.0%}" if total else "-"
-    codes = sorted({r["aimed_code"] for r in results if r["frames_by_level"]})
+    codes = sorted({r["aimed_code"] for r in results if r["frames_by_level"]}, key=str)
     out = []
     for c in codes:
         rs = [r for r in results if r["aimed_code"] == c and r["frames_by_level"]]
         out.append(f"{c} {share(rs)} / {share([r for r in rs if r['focused']])} / {share([r for r in rs if not r['focused']])}")
-    every = [r for r in results if r["frames_by_level"]]
-    if every:
-        out.append(f"all {share(every)}")
+    levels = [r for r in results if r["frames_by_level"] and r["aimed_code"] != "frame"]
+    if levels:
+        out.append(f"all levels {share(levels)}")
     return out
 
 
@@ -229,8 +241,9 @@ def main():
     ap.add_argument("--json", default="", help="write every run's result here")
     ap.add_argument("--stats-every", type=int, default=0,
                     help="frame times per scene in every Nth run, 0: never (--stats slows a run down)")
-    ap.add_argument("--focused-every", type=int, default=2,
-                    help="every Nth run of a target is focused (no back keys, no HUD corner buttons); 0: none")
+    ap.add_argument("--wander-every", type=int, default=3,
+                    help="every Nth run wanders (back keys, HUD corner buttons); the others are focused; "
+                         "1: all wander, 0: none")
     a = ap.parse_args()
 
     targets = built_targets(a.velmora)
@@ -246,7 +259,7 @@ def main():
         while left > 0:
             n = min(left, a.run_events)
             # Alternating between the shapes of a target too, so one shape is not always the focused one.
-            focused = a.focused_every > 0 and (k + i) % a.focused_every == 0
+            focused = a.wander_every == 0 or (k + i) % a.wander_every != a.wander_every - 1
             runs.append((t, s, a.seed * 100003 + i * 1009 + k, n, focused))
             left -= n
             k += 1
