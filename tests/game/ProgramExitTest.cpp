@@ -152,14 +152,15 @@ TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
 // one a stop signal writes included, waits for all of them.
 TEST(ProgramExit, AHeadlessRunOnASlowRasterizerKeepsFewFramesQueued) {
     auto dir = gametest::freshWritable();
-    Program p({"--headless", "--scene", "100", "--seed", "3", "--quit-after", "20", "--writable", (dir / "w").string()},
+    Program p({"--headless", "--scene", "100", "--seed", "3", "--quit-after", "12", "--writable", (dir / "w").string()},
               dir / "stderr.txt", {"LP_NUM_THREADS=1"});
     ASSERT_GT(p.pid, 0);
     auto status = p.wait(300s);
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << p.errors();
-    // Queued frames reached 1.5 GiB here; the menu itself needs a few hundred MiB even sanitized.
-    EXPECT_LT(p.peakMiB(), 1024) << "frames queued ahead of the rasterizer";
+    // Queued frames grew by about 90 MiB a second of game time here (over 1 GiB by now); the menu itself
+    // needs under 500 MiB even sanitized, the sanitizer's quarantine of freed memory included.
+    EXPECT_LT(p.peakMiB(), 768) << "frames queued ahead of the rasterizer";
     fs::remove_all(dir);
 }
 
