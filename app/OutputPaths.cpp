@@ -62,7 +62,7 @@ std::optional<std::string> checkOutputPaths(const Options& o, const std::string&
 namespace game {
 
 // Builds before the process id was part of a temporary file's name left the share picture's as this.
-constexpr const char* kOldSharePictureTemporary = "Velmora.png.part";  // resources: none
+constexpr const char* kOldSharePictureTemporary = "Velmora.png.part";
 
 int removeLeftoversOfStoppedRuns(const Options& o, const std::string& writableFolder) {
     size_t removed = eng::removeStaleTemporaries(writableFolder).size();

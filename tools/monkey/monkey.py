@@ -258,8 +258,9 @@ def main():
         left, k = a.events // len(combos) + (1 if i < a.events % len(combos) else 0), 0
         while left > 0:
             n = min(left, a.run_events)
-            # Alternating between the shapes of a target too, so one shape is not always the focused one.
-            focused = a.wander_every == 0 or (k + i) % a.wander_every != a.wander_every - 1
+            # Turning with the target too, so that no frame shape always gets the wandering runs.
+            turn = k + i + i // len(shapes)
+            focused = a.wander_every == 0 or turn % a.wander_every != a.wander_every - 1
             runs.append((t, s, a.seed * 100003 + i * 1009 + k, n, focused))
             left -= n
             k += 1
