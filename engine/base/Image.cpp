@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <zlib.h>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -213,23 +215,72 @@ std::optional<Image> loadImageFile(const std::string& path) {
     return decodeImage(*bytes);
 }
 
+std::vector<uint8_t> encodePng(const Image& image) {
+    if (image.empty()) return {};
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    // Every row with the "up" filter (its difference to the row above): drawn frames have long runs that
+    // repeat from row to row, which the fastest deflate level then packs about as well as libpng's
+    // default packs them, in a fraction of its time (it tries five filters on every row at level 6).
+    std::vector<uint8_t> filtered((stride + 1) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        uint8_t* out = &filtered[(stride + 1) * y];
+        const uint8_t* row = image.pixel(0, y);
+        out[0] = 2;
+        if (y == 0) {
+            std::memcpy(out + 1, row, stride);
+            continue;
+        }
+        const uint8_t* above = image.pixel(0, y - 1);
+        for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 1) != Z_OK) return {};
+    packed.resize(packedSize);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto put32 = [&png](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    auto chunk = [&](const char* type, const uint8_t* data, size_t size) {
+        put32(static_cast<uint32_t>(size));
+        size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data, data + size);
+        put32(static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(size + 4))));
+    };
+    uint8_t header[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<uint8_t>(static_cast<uint32_t>(image.width) >> (24 - 8 * i));
+        header[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(image.height) >> (24 - 8 * i));
+    }
+    header[8] = 8;  // bits per channel
+    header[9] = 6;  // RGBA
+    chunk("IHDR", header, sizeof header);
+    chunk("IDAT", packed.data(), packed.size());
+    chunk("IEND", nullptr, 0);
+    return png;
+}
+
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty()) {
         log::warn("not saving an empty picture to " + path);
         return false;
     }
-    ensureImageLib();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
+    std::vector<uint8_t> png = encodePng(image);
     // Through a temporary file: a kill in the middle of the save leaves the previous picture whole.
-    std::string why;
-    bool ok = replaceFileWhole(path, [&](const std::string& temporary) {
-        if (IMG_SavePNG(s, temporary.c_str()) == 0) return true;
-        why = SDL_GetError();
-        return false;
+    std::string why = png.empty() ? "the picture could not be packed" : "";
+    bool ok = !png.empty() && replaceFileWhole(path, [&](const std::string& temporary) {
+        std::ofstream out(temporary, std::ios::binary);
+        if (!out) {
+            why = "cannot create " + temporary + ": " + std::strerror(errno);
+            return false;
+        }
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
+        if (!out) why = "cannot write " + temporary + " (disk full?)";
+        return static_cast<bool>(out);
     }, &why);
-    SDL_FreeSurface(s);
     if (!ok) log::warn("cannot write picture " + path + ": " + why);
     return ok;
 }

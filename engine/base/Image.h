@@ -29,6 +29,8 @@ std::optional<Image> decodePremultiplied(const std::vector<uint8_t>& bytes);
 std::optional<Image> loadPremultipliedFile(const std::string& path);
 // Straight alpha to premultiplied, rounded to nearest, in place.
 void premultiplyInPlace(Image& image);
+// PNG file bytes of `image` (with alpha; fast to make, for frames saved while a run plays or ends).
+std::vector<uint8_t> encodePng(const Image& image);
 // Writes a PNG with alpha; false (and a warning) when the file cannot be written.
 bool savePng(const Image& image, const std::string& path);
 

@@ -20,7 +20,8 @@ constexpr int kBackgroundWaitMs = 100;
 
 // A stop signal (TERM, INT) only leaves its number here; the frame loop ends at its next check, the
 // program writes what it writes at exit, and the process then ends by that signal. A second signal
-// of the same kind meets the default action at once (SA_RESETHAND).
+// of the same kind meets the default action at once (SA_RESETHAND). A file being read as the signal comes
+// goes on being read (SA_RESTART): the last picture and the dump still need the scene's files.
 volatile std::sig_atomic_t g_stopSignal = 0;
 extern "C" void onStopSignal(int sig) { g_stopSignal = sig; }
 
@@ -34,7 +35,7 @@ public:
             if (previous_[i].sa_handler == SIG_IGN) continue;  // started with it ignored (nohup, a background job)
             now.sa_handler = onStopSignal;
             sigemptyset(&now.sa_mask);
-            now.sa_flags = SA_RESETHAND;
+            now.sa_flags = SA_RESETHAND | SA_RESTART;
             sigaction(kSignals[i], &now, nullptr);
         }
     }
@@ -68,6 +69,9 @@ Application::~Application() {
 
 int Application::run(RunOptions opts) {
     g_current = this;
+    // From the start: a stop signal while the window and the first scene are made (seconds under a
+    // sanitizer) ends the run as one in the frame loop does, with what it writes at exit.
+    StopSignals stopSignals;
     initGLContextAttrs(opts.window);
     window_ = createSdlWindow(opts.window);
     if (!window_) return 1;
@@ -83,7 +87,6 @@ int Application::run(RunOptions opts) {
         return 1;
     }
 
-    StopSignals stopSignals;
     std::vector<InputEvent> events;
     const bool headless = window_->isHeadless();
     auto frameStart = std::chrono::steady_clock::now();

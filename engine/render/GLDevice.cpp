@@ -2,6 +2,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstddef>
 #include <string>
 
@@ -181,11 +182,14 @@ public:
         for (int row = 0; row < h; ++row) {
             const uint8_t* src = &raw[static_cast<size_t>(h - 1 - row) * w * 4];
             uint8_t* dst = img.pixel(0, row);
+            std::memcpy(dst, src, static_cast<size_t>(w) * 4);
+            // A frame is opaque nearly everywhere; only its see-through pixels need the division (a
+            // stop signal's last picture waits for this loop).
             for (int i = 0; i < w; ++i) {
                 uint8_t a = src[i * 4 + 3];
+                if (a == 255) continue;
                 for (int c = 0; c < 3; ++c)
                     dst[i * 4 + c] = a ? static_cast<uint8_t>(std::min(255, (src[i * 4 + c] * 255 + a / 2) / a)) : 0;
-                dst[i * 4 + 3] = a;
             }
         }
         return img;

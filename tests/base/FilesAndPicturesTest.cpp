@@ -2,6 +2,7 @@
 // a found file, a missing one and a corrupt one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,6 +111,34 @@ TEST(Pictures, AFoundPictureDecodesAndAMissingOrCorruptOneGivesNothing) {
     EXPECT_FALSE(eng::loadImageFile(files.fullPath("corrupt.png")).has_value());
     EXPECT_FALSE(eng::decodeImage(*files.readBytes("corrupt.png")).has_value());
     EXPECT_FALSE(eng::decodeImage(*files.readBytes("empty.png")).has_value());
+}
+
+// The encoder keeps every channel of every pixel exactly: see-through pixels keep their colour, rows
+// that repeat and rows that do not (the row filter), and sizes of one pixel or one row.
+TEST(Pictures, AnEncodedPictureDecodesToTheSamePixels) {
+    struct Case { int w, h; };
+    for (Case c : {Case{1, 1}, Case{1, 7}, Case{9, 1}, Case{37, 23}, Case{256, 3}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        eng::Image picture(c.w, c.h);
+        uint32_t state = 12345u + c.w * 31u + c.h;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                uint8_t* p = picture.pixel(x, y);
+                if (y % 3 == 2) {  // a row like the one above it
+                    std::copy(picture.pixel(x, y - 1), picture.pixel(x, y - 1) + 4, p);
+                    continue;
+                }
+                for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+                if (x % 5 == 0) p[3] = 0;
+                if (x % 5 == 1) p[3] = 255;
+            }
+        auto decoded = eng::decodeImage(eng::encodePng(picture));
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->width, c.w);
+        EXPECT_EQ(decoded->height, c.h);
+        EXPECT_EQ(decoded->rgba, picture.rgba);
+    }
+    EXPECT_TRUE(eng::encodePng(eng::Image()).empty());
 }
 
 namespace {

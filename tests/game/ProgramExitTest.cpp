@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +34,10 @@ struct Program {
     pid_t pid = -1;
     fs::path errFile;
 
-    // Starts velmora with `args`, stderr into `errFile`, both stop signals at their defaults; `extraEnv`
-    // ("NAME=value") is added to this process's environment.
-    Program(const std::vector<std::string>& args, fs::path err, const std::vector<std::string>& extraEnv = {})
+    // Starts velmora with `args`, stderr into `errFile` (and stdout into `outFile`, if given), both stop
+    // signals at their defaults; `extraEnv` ("NAME=value") is added to this process's environment.
+    Program(const std::vector<std::string>& args, fs::path err, const std::vector<std::string>& extraEnv = {},
+            const fs::path& outFile = {})
         : errFile(std::move(err)) {
         std::vector<std::string> all{VELMORA_PROGRAM};
         all.insert(all.end(), args.begin(), args.end());
@@ -44,7 +46,8 @@ struct Program {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 1, outFile.empty() ? "/dev/null" : outFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawnattr_t attr;
         posix_spawnattr_init(&attr);
@@ -82,6 +85,11 @@ struct Program {
         }
         return status;
     }
+    bool ended() {
+        int s = 0;
+        if (!status && wait4(pid, &s, WNOHANG, &usage) == pid) status = s;
+        return status.has_value();
+    }
     std::string errors() const {
         std::ifstream in(errFile);
         std::stringstream ss;
@@ -116,6 +124,17 @@ bool waitForPicture(const fs::path& dir, std::chrono::seconds limit) {
     return false;
 }
 
+bool fileHasLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    return std::getline(in, line) && !in.eof();
+}
+
+bool isWholePng(const fs::path& file) {
+    auto picture = eng::loadImageFile(file.string());
+    return picture.has_value() && !picture->empty();
+}
+
 }  // namespace
 
 TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
@@ -143,6 +162,61 @@ TEST(ProgramExit, AStopSignalEndsAHeadlessRunWithThatSignalAfterTheStateDump) {
         auto last = eng::loadImageFile((dir / "last.png").string());
         ASSERT_TRUE(last.has_value()) << "no last picture";
         EXPECT_EQ(last->width, 768);
+        fs::remove_all(dir);
+    }
+}
+
+
+// Each kind of run waits for something different as the signal comes: nothing but the frame, the GPU
+// after every frame (--stats), a read-back and encode of the last picture (--screenshot), a read-back
+// of every shot (--shots). Each ends by the signal with its dump and pictures whole. (How soon: see
+// tools/perf/stop_signal.py.)
+TEST(ProgramExit, EveryKindOfRunEndsByTheSignalWithItsOutputsWhole) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;  // "DIR" is the case's folder
+        const char* size;
+    };
+    const Case cases[] = {
+        {"dump only", {}, "768x1024"},
+        {"stats", {"--stats"}, "768x1024"},
+        {"last picture", {"--screenshot", "DIR/last.png"}, "1080x1920"},
+        {"shots", {"--shots", "DIR/shots", "--shot-every", "0.1"}, "768x1024"},
+        {"everything", {"--stats", "--screenshot", "DIR/last.png", "--shots", "DIR/shots", "--shot-every", "0.1"},
+         "1080x1920"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = gametest::freshWritable();
+        fs::create_directories(dir / "shots");
+        // The built-in player changes scenes as a game does; its first scene line says the frame loop runs.
+        std::vector<std::string> args{"--headless", "--autoplay", "--progress", "--seed", "5", "--size", c.size,
+                                      "--writable", (dir / "w").string(), "--dump-state", (dir / "state.json").string()};
+        for (std::string o : c.options) {
+            if (o.rfind("DIR", 0) == 0) o = (dir / o.substr(4)).string();
+            args.push_back(o);
+        }
+        Program p(args, dir / "stderr.txt", {}, dir / "stdout.txt");
+        ASSERT_GT(p.pid, 0);
+        auto until = std::chrono::steady_clock::now() + 180s;
+        while (!fileHasLine(dir / "stdout.txt") && !p.ended() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(fileHasLine(dir / "stdout.txt")) << p.errors();
+        std::this_thread::sleep_for(1500ms);  // into the scene's drawing
+        kill(p.pid, SIGTERM);
+        auto status = p.wait(60s);
+        ASSERT_TRUE(status.has_value()) << "still running long after the signal";
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << p.errors();
+        std::ifstream dump(dir / "state.json");
+        EXPECT_FALSE(nlohmann::json::parse(dump, nullptr, false).is_discarded()) << "no whole state dump";
+        if (std::find(c.options.begin(), c.options.end(), "--screenshot") != c.options.end())
+            EXPECT_TRUE(isWholePng(dir / "last.png"));
+        std::error_code ec;
+        for (const auto& shot : fs::directory_iterator(dir / "shots", ec)) {
+            EXPECT_EQ(shot.path().extension(), ".png") << "a half-written shot: " << shot.path();
+            EXPECT_TRUE(isWholePng(shot.path())) << shot.path();
+        }
+        EXPECT_TRUE(linesMentioning(p.errors(), "Sanitizer").empty()) << p.errors();
         fs::remove_all(dir);
     }
 }
