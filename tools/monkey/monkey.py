@@ -227,6 +227,19 @@ def aim_summary(results):
     return out
 
 
+def time_by_code(results):
+    """Seconds of game time (frames / 60) per level code, summed over every run, and each code's share."""
+    frames = {}
+    for r in results:
+        for code, n in r["frames_by_level"].items():
+            frames[code] = frames.get(code, 0) + n
+    total = sum(frames.values())
+    if not total:
+        return "not measured"
+    order = sorted(frames, key=lambda c: int(c) if c.lstrip("-").isdigit() else 10**6)
+    return ", ".join(f"{c}: {frames[c] / 60:.0f} s ({frames[c] / total:.1%})" for c in order)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--velmora", required=True, help="the program (a sanitized build finds the most)")
@@ -241,6 +254,8 @@ def main():
     ap.add_argument("--json", default="", help="write every run's result here")
     ap.add_argument("--stats-every", type=int, default=0,
                     help="frame times per scene in every Nth run, 0: never (--stats slows a run down)")
+    ap.add_argument("--time-limit", type=float, default=0,
+                    help="seconds after which no more runs start (the started ones finish); 0: none")
     ap.add_argument("--wander-every", type=int, default=3,
                     help="every Nth run wanders (back keys, HUD corner buttons); the others are focused; "
                          "1: all wander, 0: none")
@@ -261,18 +276,29 @@ def main():
             # Turning with the target too, so that no frame shape always gets the wandering runs.
             turn = k + i + i // len(shapes)
             focused = a.wander_every == 0 or turn % a.wander_every != a.wander_every - 1
-            runs.append((t, s, a.seed * 100003 + i * 1009 + k, n, focused))
+            runs.append((k, i, (t, s, a.seed * 100003 + i * 1009 + k, n, focused)))
             left -= n
             k += 1
+    # Round by round over the targets and shapes (each one's first run, then each one's second, ...), so
+    # that a run cut short by --time-limit has still been everywhere.
+    runs = [r for _, _, r in sorted(runs, key=lambda r: (r[0], r[1]))]
 
     began = time.monotonic()
     results = []
+
+    def run_in_time(*args):
+        if a.time_limit > 0 and time.monotonic() - began > a.time_limit:
+            return None  # not started: out of time
+        return run_one(*args)
+
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futures = [pool.submit(run_one, a.velmora, t, s, seed, n, a.wall_limit, a.keep,
+        futures = [pool.submit(run_in_time, a.velmora, t, s, seed, n, a.wall_limit, a.keep,
                                a.stats_every > 0 and i % a.stats_every == 0, focused)
                    for i, (t, s, seed, n, focused) in enumerate(runs)]
         for f in concurrent.futures.as_completed(futures):
             r = f.result()
+            if r is None:
+                continue
             results.append(r)
             mark = "ok  " if r["ok"] else "FAIL"
             status = "hung" if r["hung"] else f"status {r['status']}"
@@ -294,6 +320,10 @@ def main():
           f"{time.monotonic() - began:.0f} s")
     print("monkey: share of game time in the level code each run aimed at (all runs / focused / wandering): "
           + (", ".join(aim_summary(results)) or "not measured"))
+    print("monkey: game time by level code over all runs: " + time_by_code(results))
+    if len(results) < len(runs):
+        print(f"monkey: {len(runs) - len(results)} of {len(runs)} planned runs not started (--time-limit "
+              f"{a.time_limit:.0f} s); {events} of {a.events} events played")
     if a.json:
         with open(a.json, "w") as f:
             json.dump(results, f, indent=1)
