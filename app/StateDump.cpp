@@ -70,6 +70,7 @@ nlohmann::json dumpRun(const std::map<int, long>& framesByLevel) {
         sounds.push_back({{"kind", c.kind == eng::AudioCall::Kind::Music ? "music" : "effect"}, {"name", c.name},
                           {"loop", c.loop}, {"id", c.id}, {"started", c.started}});
     j["host"] = {{"calls", hostCalls}, {"system", system}, {"sounds", sounds}};
+    j["resources_asked"] = eng::FileUtils::instance().namesAskedFor();
     return j;
 }
 

@@ -27,6 +27,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders) { paths_
 std::string FileUtils::fullPath(const std::string& name) const {
     if (name.empty()) return {};
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (!fs::path(name).is_absolute()) asked_.insert(name);
     std::error_code ec;
     std::string found;
     if (fs::path(name).is_absolute()) {
@@ -44,6 +45,12 @@ std::string FileUtils::fullPath(const std::string& name) const {
     }
     if (!found.empty()) cache_.emplace(name, found);
     return found;
+}
+
+std::vector<std::string> FileUtils::namesAskedFor() const {
+    std::vector<std::string> names(asked_.begin(), asked_.end());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 fs::path FileUtils::folderPath(const std::string& folder) const {

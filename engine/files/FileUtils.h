@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,9 @@ public:
     // Full path of a resource: an existing absolute/relative path is returned as is; a bare name is looked
     // up in every search folder in order. Empty when nothing matches.
     std::string fullPath(const std::string& name) const;
+    // Every relative name fullPath was asked for since the start, found or not, sorted (what a run used:
+    // the state dump lists it, and the resource sweep removes those files one by one).
+    std::vector<std::string> namesAskedFor() const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
 
     // The bare names of the regular files in one folder that end in one of `endings`, sorted. The folder is
@@ -48,6 +52,7 @@ private:
     std::vector<std::string> paths_;
     std::string writable_;
     mutable std::unordered_map<std::string, std::string> cache_;  // name -> found path
+    mutable std::unordered_set<std::string> asked_;
 };
 
 // Writes `path` so that it is never seen half-written: `write` fills a temporary file beside it (same

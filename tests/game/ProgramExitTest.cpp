@@ -320,3 +320,35 @@ TEST(ProgramExit, TheStartClearsTemporaryFilesThatAStoppedRunLeft) {
     EXPECT_TRUE(fs::exists(dir / "out" / "state.json"));
     fs::remove_all(dir);
 }
+
+// A machine with no sound device at all, and no stand-in driver either: no SDL audio driver asked for, no
+// sound server to reach, ALSA configured with no card. The game opens its window (offscreen here), plays
+// its level silently, with one line saying the sound is off and none of the sound library's own.
+TEST(ProgramExit, WithoutAnySoundDeviceAWindowedRunPlaysSilentlyWithOneWarning) {
+    auto dir = gametest::freshWritable();
+    std::ofstream(dir / "no-card.conf") << "\n";
+    fs::create_directories(dir / "runtime");
+    Program p({"--scene", "1", "--autoplay", "--quit-after", "6", "--seed", "2", "--no-ads", "--writable",
+               (dir / "w").string(), "--dump-state", (dir / "state.json").string()},
+              dir / "stderr.txt",
+              {"SDL_AUDIODRIVER=", "ALSA_CONFIG_PATH=" + (dir / "no-card.conf").string(),
+               "PULSE_SERVER=unix:" + (dir / "runtime" / "none").string(), "XDG_RUNTIME_DIR=" + (dir / "runtime").string()});
+    ASSERT_GT(p.pid, 0);
+    auto status = p.wait(300s);
+    ASSERT_TRUE(status.has_value());
+    std::string err = p.errors();
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal\n" << err;
+    // The level is cut short by --quit-after; its script not reaching the end is that, not the sound.
+    EXPECT_TRUE(WEXITSTATUS(*status) == 0 || WEXITSTATUS(*status) == 3) << err;
+    auto soundLines = linesMentioning(err, "sound");
+    ASSERT_EQ(soundLines.size(), 1u) << err;
+    EXPECT_NE(soundLines[0].find("sound is off"), std::string::npos) << soundLines[0];
+    EXPECT_TRUE(linesMentioning(err, "ALSA lib").empty()) << err;
+    EXPECT_TRUE(linesMentioning(err, "Sanitizer").empty()) << err;
+    std::ifstream dump(dir / "state.json");
+    auto j = nlohmann::json::parse(dump, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["scene"], "TeaMaking");
+    EXPECT_FALSE(j["host"]["sounds"].empty()) << "the level asked for no sound, so silence was not tested";
+    fs::remove_all(dir);
+}
