@@ -410,6 +410,7 @@ TEST(CardPlayed, TheScriptCompletesSharesAndLeavesByTheNextButton) {
         EXPECT_EQ(hostCalls("share", "file", "Velmora.png"), 1);
         EXPECT_EQ(g.scene(), "Loading") << "the next button leads on";
         EXPECT_EQ(tempNext, 0);
-        EXPECT_EQ(PageNo, 1) << "level 4 is even: the map turns a page";
+        // Opened at level 4, the map is on level 4's page; level 4 is even, so the map turns a page on.
+        EXPECT_EQ(PageNo, game::mapPageOfLevel(4) + 1) << "level 4 is even: the map turns a page";
     }
 }
