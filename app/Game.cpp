@@ -114,6 +114,7 @@ int runGame(const Options& o) {
     }
 
     eng::memory::keepFreedHeapUntilAsked();
+    eng::RenderDevice::setCountingFill(o.stats);
     FrameStats stats;
     std::map<int, long> framesByLevel;  // for the state dump: where the run spent its frames
     auto frameStart = std::chrono::steady_clock::now();

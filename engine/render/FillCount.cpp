@@ -59,7 +59,15 @@ void RenderDevice::noteScissor(int x, int y, int w, int h) {
     scissorH_ = h;
 }
 
+namespace {
+bool& countingFillRef() { static bool on = false; return on; }
+}  // namespace
+
+void RenderDevice::setCountingFill(bool on) { countingFillRef() = on; }
+bool RenderDevice::countingFill() { return countingFillRef(); }
+
 void RenderDevice::countDraw(const Vertex* v, size_t vertexCount, const uint16_t* idx, size_t indexCount) {
+    if (!countingFillRef()) return;
     if (targetW_ <= 0 || targetH_ <= 0 || units_.width <= 0 || units_.height <= 0) return;
     float x0 = 0, y0 = 0, x1 = static_cast<float>(targetW_), y1 = static_cast<float>(targetH_);
     if (scissorOn_) {

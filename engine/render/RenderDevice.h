@@ -72,6 +72,10 @@ public:
     virtual Image readPixels(int x, int y, int w, int h) = 0;
 
     const DeviceStats& stats() const { return stats_; }
+    // Pixels filled are counted only while someone asks for them (--stats, tools/perf, tests): clipping
+    // every triangle costs more than many a draw.
+    static void setCountingFill(bool on);
+    static bool countingFill();
     void resetStats() { stats_ = {}; }
 
     // The device of the running engine (null device until a GL one is installed).

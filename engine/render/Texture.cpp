@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -42,6 +44,47 @@ struct LiveTextures {
 };
 LiveTextures& live() { static LiveTextures l; return l; }
 
+// True when every alpha byte of the RGBA pixels is 255; eight bytes (two pixels) at a time, stopping at the
+// first pixel that lets something through (a cut-out picture has one in its first row).
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    constexpr uint64_t kAlphas = 0xFF000000FF000000ull;  // bytes 3 and 7 of two little-endian pixels
+    size_t i = 0;
+    for (; i + 8 <= rgba.size(); i += 8) {
+        uint64_t two;
+        std::memcpy(&two, &rgba[i], 8);
+        if ((two & kAlphas) != kAlphas) return false;
+    }
+    for (i += 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
+}
+
+// The box of texels whose alpha is not 0 (empty when there is none): rows from the top and the bottom
+// until one holds something, then each row between only up to its first such pixel from either side.
+Rect visibleBox(const std::vector<uint8_t>& rgba, int w, int h) {
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return {};
+    auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+    auto rowHolds = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (alpha(x, y)) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < h && !rowHolds(top)) ++top;
+    if (top == h) return {};
+    int bottom = h - 1;
+    while (bottom > top && !rowHolds(bottom)) --bottom;
+    int left = w, right = -1;  // the top row holds a pixel, so both are found
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 0; x < left; ++x)
+            if (alpha(x, y)) { left = x; break; }
+        for (int x = w - 1; x > right; --x)
+            if (alpha(x, y)) { right = x; break; }
+    }
+    return Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                static_cast<float>(bottom - top + 1));
+}
+
 uint64_t rgbaBytes(int w, int h) { return w > 0 && h > 0 ? static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4 : 0; }
 
 }  // namespace
@@ -55,6 +98,11 @@ void Texture::account(int w, int h) {
     live().bytes += rgbaBytes(w_, h_);
 }
 
+void Texture::notePixels(const std::vector<uint8_t>& rgba) {
+    opaque_ = allOpaque(rgba);
+    visible_ = opaque_ ? Rect(0, 0, static_cast<float>(w_), static_cast<float>(h_)) : visibleBox(rgba, w_, h_);
+}
+
 uint64_t Texture::liveBytes() { return live().bytes; }
 size_t Texture::liveCount() { return live().count; }
 
@@ -63,6 +111,7 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
     std::shared_ptr<Texture> t(new Texture());
     t->account(image.width, image.height);
     auto px = premultiply(image);
+    t->notePixels(px);
     t->handle_ = device.createTexture(image.width, image.height, px.data());
     return t;
 }
@@ -71,6 +120,7 @@ std::shared_ptr<Texture> Texture::fromPremultiplied(const Image& premultiplied) 
     RenderDevice& device = RenderDevice::current();
     std::shared_ptr<Texture> t(new Texture());
     t->account(premultiplied.width, premultiplied.height);
+    t->notePixels(premultiplied.rgba);
     t->handle_ = device.createTexture(premultiplied.width, premultiplied.height, premultiplied.rgba.data());
     return t;
 }
@@ -79,6 +129,7 @@ std::shared_ptr<Texture> Texture::blank(int w, int h) {
     RenderDevice& device = RenderDevice::current();
     std::shared_ptr<Texture> t(new Texture());
     t->account(w, h);
+    t->visible_ = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));  // whatever is drawn into it
     std::vector<uint8_t> zero(static_cast<size_t>(w) * h * 4, 0);
     t->handle_ = device.createTexture(w, h, zero.data());
     return t;
@@ -103,13 +154,18 @@ std::shared_ptr<Texture> Texture::white() {
 void Texture::replaceImage(const Image& image) {
     account(image.width, image.height);
     auto px = premultiply(image);
+    notePixels(px);
+    flushHeldDraws();  // quads held with the old pixels draw them
     RenderDevice::current().updateTexture(handle_, w_, h_, px.data());
 }
 
 Texture::~Texture() {
     live().bytes -= rgbaBytes(w_, h_);
     --live().count;
-    if (handle_ && RenderDevice::hasDevice() && isCurrent()) RenderDevice::current().deleteTexture(handle_);
+    if (handle_ && RenderDevice::hasDevice() && isCurrent()) {
+        flushHeldDraws();  // a held quad of this texture draws before it goes
+        RenderDevice::current().deleteTexture(handle_);
+    }
 }
 
 // The textures the cache still holds at exit ask for the render device as they go, so the device's slot is

@@ -37,6 +37,12 @@ public:
     // Render-target textures hold rows from the bottom.
     bool flippedY() const { return flippedY_; }
     bool isPlaceholder() const { return placeholder_; }
+    // No pixel of the picture lets anything through (every alpha is 255): drawn at full opacity with the
+    // normal blend, it hides whatever lies under it. Render targets never count as opaque.
+    bool isOpaque() const { return opaque_; }
+    // The smallest box of texels (rows from the top) holding every pixel that is not wholly transparent;
+    // the whole picture when that is not known (render targets). Empty for a picture with nothing in it.
+    Rect visibleTexels() const { return visible_; }
     // False once the device it was made on is gone (its handle means nothing to the current one).
     bool isCurrent() const { return generation_ == RenderDevice::generation(); }
     void replaceImage(const Image& image);  // same object, new pixels (labels)
@@ -49,10 +55,13 @@ public:
 private:
     Texture();
     void account(int w, int h);
+    void notePixels(const std::vector<uint8_t>& premultipliedRgba);
     int w_ = 0, h_ = 0;
     uint32_t handle_ = 0;
     bool flippedY_ = false;
     bool placeholder_ = false;
+    bool opaque_ = false;
+    Rect visible_;
     uint64_t generation_ = RenderDevice::generation();
     friend class RenderTexture;
 };

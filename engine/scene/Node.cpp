@@ -414,7 +414,7 @@ void LayerColor::draw(Renderer& r, const Affine& world, uint8_t shown) {
         v[i] = {p.x, p.y, 0.5f, 0.5f, pm(c.r), pm(c.g), pm(c.b), a};
     }
     if (!white_ || !white_->isCurrent()) white_ = Texture::white();
-    r.quad(white_->handle(), BlendFunc::normal(), v);
+    r.quad(white_->handle(), BlendFunc::normal(), v, true);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // edge pixels.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/RenderDevice.h"
@@ -38,6 +39,11 @@ public:
     void draw(Renderer& r, const Affine& world, uint8_t displayedOpacity) override;
     // The four vertices as drawn (for batching by other nodes, e.g. brush strokes).
     void buildQuad(const Affine& world, uint8_t displayedOpacity, Vertex (&out)[4]) const;
+
+    // Where, in scene units under `world`, drawing this sprite can change a pixel: around the texels of
+    // its picture that hold something (one texel more for the linear filter), when that is well short
+    // of the whole quad. Nothing when the whole quad counts; an empty box when nothing of it shows.
+    std::optional<Rect> reach(const Affine& world) const;
 
 private:
     std::shared_ptr<Texture> tex_;

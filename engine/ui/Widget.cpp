@@ -82,7 +82,7 @@ void drawPicture(Renderer& r, const Affine& world, const Texture& tex, Size size
         Vec2 p = world.apply(corners[i]);
         v[i] = {p.x, p.y, us[i], vs[i], pm(tint.r), pm(tint.g), pm(tint.b), opacity};
     }
-    r.quad(tex.handle(), BlendFunc::normal(), v);
+    r.quad(tex.handle(), BlendFunc::normal(), v, tex.isOpaque());
 }
 
 }  // namespace eng

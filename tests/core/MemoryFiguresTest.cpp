@@ -58,9 +58,16 @@ TEST(FillCount, TriangleAreaClippedToTheBox) {
     }
 }
 
+// Counting is on only while asked for; the figure is for whoever turned it on.
+struct CountingFill {
+    CountingFill() { RenderDevice::setCountingFill(true); }
+    ~CountingFill() { RenderDevice::setCountingFill(false); }
+};
+
 TEST(FillCount, DeviceCountsTheVisiblePartOfEverySpriteTransparentOrNot) {
     Harness h({768, 1024, false, true});
     Pictures pics({{"square.png", 16}});
+    CountingFill counting;
     struct Case {
         const char* what;
         Vec2 at;
@@ -84,6 +91,24 @@ TEST(FillCount, DeviceCountsTheVisiblePartOfEverySpriteTransparentOrNot) {
         uint64_t before = RenderDevice::current().stats().pixelsFilled;
         h.step();
         EXPECT_EQ(RenderDevice::current().stats().pixelsFilled - before, k.pixels) << k.what;
+    }
+}
+
+TEST(FillCount, NothingIsCountedUnlessAskedFor) {
+    Harness h({768, 1024, false, true});
+    Pictures pics({{"square.png", 16}});
+    auto scene = Scene::create();
+    scene->addChild(Sprite::create("square.png"))->setPosition(100, 100);
+    h.run(std::move(scene));
+    h.step();
+    const DeviceStats before = RenderDevice::current().stats();
+    h.step();
+    EXPECT_EQ(RenderDevice::current().stats().pixelsFilled, before.pixelsFilled);
+    EXPECT_GT(RenderDevice::current().stats().drawCalls, before.drawCalls) << "the sprite is drawn all the same";
+    {
+        CountingFill counting;
+        h.step();
+        EXPECT_EQ(RenderDevice::current().stats().pixelsFilled - before.pixelsFilled, 256u);
     }
 }
 
