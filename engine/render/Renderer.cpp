@@ -76,12 +76,12 @@ void Renderer::quad(uint32_t tex, BlendFunc blend, const Vertex (&v)[4], bool op
     idx_.insert(idx_.end(), q, q + 6);
     b.vertexCount += 4;
     b.indexCount += 6;
-    if (opaqueTexture && hidesWhatIsUnder(blend)) noteCover(v);
+    if (opaqueTexture && leavingOut_ && hidesWhatIsUnder(blend)) noteCover(v);
 }
 
 void Renderer::quadWithin(uint32_t tex, BlendFunc blend, const Vertex (&v)[4], const Rect& reach) {
     const Target& t = targets_.back();
-    if (t.units.width <= 0 || t.units.height <= 0) return quad(tex, blend, v);
+    if (!leavingOut_ || t.units.width <= 0 || t.units.height <= 0) return quad(tex, blend, v);
     const float sx = t.pixelW / t.units.width, sy = t.pixelH / t.units.height;
     // Whole pixels around the box, one more on every side for rounding; then within the clip in force.
     PixelBox clip = clipBox(scissor_);

@@ -39,6 +39,9 @@ public:
     void flush();
     // Batches left out since the start because an opaque quad drawn later covered them.
     uint64_t hiddenBatches() const { return hiddenBatches_; }
+    // Off: every batch is drawn and every sprite whole, to see that leaving things out changes no pixel.
+    void setLeavingOutUnseen(bool on) { leavingOut_ = on; }
+    bool leavesOutUnseen() const { return leavingOut_; }
 
     void pushTarget(const Target& t);
     void popTarget();
@@ -86,6 +89,7 @@ private:
     Scissor scissor_;        // for the batches to come
     Scissor deviceScissor_;  // what the device has
     uint64_t hiddenBatches_ = 0;
+    bool leavingOut_ = true;
     std::vector<Target> targets_{Target{}};
     std::vector<std::vector<Rect>> clips_{{}};
 };

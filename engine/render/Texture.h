@@ -40,8 +40,9 @@ public:
     // No pixel of the picture lets anything through (every alpha is 255): drawn at full opacity with the
     // normal blend, it hides whatever lies under it. Render targets never count as opaque.
     bool isOpaque() const { return opaque_; }
-    // The smallest box of texels (rows from the top) holding every pixel that is not wholly transparent;
-    // the whole picture when that is not known (render targets). Empty for a picture with nothing in it.
+    // A box of texels (rows from the top; a render target's from the bottom) holding every pixel that is
+    // not wholly transparent: the smallest for a picture, what has been drawn for a render target (the
+    // whole of it when that is not known). Empty when nothing is in it.
     Rect visibleTexels() const { return visible_; }
     // False once the device it was made on is gone (its handle means nothing to the current one).
     bool isCurrent() const { return generation_ == RenderDevice::generation(); }

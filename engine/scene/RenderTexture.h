@@ -39,6 +39,10 @@ public:
 
 private:
     RenderTexture() = default;
+    // Widens the box of texels that may hold something (its sprite is drawn clipped to it) by where
+    // drawing `node` under `parentTransform` can put colour.
+    void noteDrawn(const Node* node, const Affine& parentTransform);
+    void noteCleared(Color4F c);
     int w_ = 0, h_ = 0;
     uint32_t target_ = 0;
     bool drawing_ = false;

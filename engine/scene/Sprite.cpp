@@ -73,9 +73,11 @@ constexpr float kMostTrimmedShare = 0.7f;
 }  // namespace
 
 std::optional<Rect> Sprite::reach(const Affine& world) const {
-    if (!tex_ || tex_->flippedY() || !transparentLeavesPixel(blend_)) return std::nullopt;
+    if (!tex_ || !transparentLeavesPixel(blend_)) return std::nullopt;
     const Size s = contentSize();
     const float tw = static_cast<float>(tex_->width()), th = static_cast<float>(tex_->height());
+    // A canvas holds rows from the bottom; its sprite shows it whole.
+    if (tex_->flippedY() && !(rect_ == Rect(0, 0, tw, th))) return std::nullopt;
     // A rectangle reaching past the picture stretches its edge texels; those are left whole.
     if (s.width <= 0 || s.height <= 0 || rect_.size.width <= 0 || rect_.size.height <= 0 || rect_.minX() < 0 ||
         rect_.minY() < 0 || rect_.maxX() > tw || rect_.maxY() > th)
@@ -94,7 +96,7 @@ std::optional<Rect> Sprite::reach(const Affine& world) const {
         return (flipX_ ? 1 - k : k) * s.width;
     };
     auto y = [&](float row) {
-        float k = (rect_.maxY() - row) / rect_.size.height;
+        float k = tex_->flippedY() ? row / th : (rect_.maxY() - row) / rect_.size.height;
         return (flipY_ ? 1 - k : k) * s.height;
     };
     const float x0 = std::min(x(c0), x(c1)), x1 = std::max(x(c0), x(c1));
@@ -104,7 +106,7 @@ std::optional<Rect> Sprite::reach(const Affine& world) const {
 
 void Sprite::draw(Renderer& r, const Affine& world, uint8_t a) {
     if (!tex_ || a == 0) return;
-    std::optional<Rect> within = reach(world);
+    std::optional<Rect> within = r.leavesOutUnseen() ? reach(world) : std::nullopt;
     if (within && (within->size.width <= 0 || within->size.height <= 0)) return;  // nothing of it shows
     Vertex v[4];
     buildQuad(world, a, v);
