@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/NullAudio.h"
-#include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -70,14 +69,6 @@ void AudioEngine::warnUndecodable(const std::string& name, const std::string& re
 float AudioEngine::clampVolume(float volume) {
     if (std::isnan(volume)) return 0.0f;
     return volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
-}
-
-std::unique_ptr<AudioEngine> createAudioEngine(bool wantDevice) {
-    if (!wantDevice) return std::make_unique<NullAudio>();
-    std::string whyNot;
-    if (auto real = SdlMixerAudio::open(&whyNot)) return real;
-    log::warn("sound is off: " + whyNot);
-    return std::make_unique<NullAudio>();
 }
 
 }  // namespace eng

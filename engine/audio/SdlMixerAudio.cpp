@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/audio/Resample.h"
 #include "engine/base/LoadedLibraries.h"
 #include "engine/base/Log.h"
@@ -294,6 +295,14 @@ Mix_Chunk* SdlMixerAudio::pitchedCopy(const Mix_Chunk& source, float pitch) cons
     chunk->alen = static_cast<Uint32>(bytes);
     chunk->volume = source.volume;
     return chunk;
+}
+
+std::unique_ptr<AudioEngine> createAudioEngine(bool wantDevice) {
+    if (!wantDevice) return std::make_unique<NullAudio>();
+    std::string whyNot;
+    if (auto real = SdlMixerAudio::open(&whyNot)) return real;
+    log::warn("sound is off: " + whyNot);
+    return std::make_unique<NullAudio>();
 }
 
 }  // namespace eng

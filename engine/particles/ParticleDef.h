@@ -3,6 +3,7 @@
 // (y up), spins (`rotationStart`/`rotationEnd`) turn clockwise on screen like Node::rotation. Sizes and
 // distances are in the emitter's units (design units for an unscaled emitter).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,6 +76,8 @@ BlendFunc premultipliedBlend(uint32_t fileSrc, uint32_t fileDst);
 
 // Base64 text (whitespace ignored) to bytes; nullopt on characters outside the alphabet.
 std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text);
+// A particle picture is small; inflated data larger than this is not one.
+inline constexpr size_t kMaxInflated = 32u << 20;
 // Inflates zlib or gzip data (told apart by the header); nullopt when it is neither or is cut short.
 std::optional<std::vector<uint8_t>> inflateZlibOrGzip(const std::vector<uint8_t>& data);
 
