@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/base/Numbers.h"
+
 namespace eng::plist {
 namespace {
 
@@ -249,10 +251,7 @@ std::optional<double> Value::number() const {
         case Kind::Real: case Kind::Integer: case Kind::String: {
             std::string_view t = trimmed(text);
             if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-            double v = 0;
-            auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-            if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return std::nullopt;
-            return v;
+            return parseDecimal(t);
         }
         default: return std::nullopt;
     }

@@ -1,4 +1,5 @@
-// The window, its GL ES 2 context and its input, behind a small interface (desktop: SDL2).
+// The window, its GL ES 2 context and its input, behind a small interface (desktop: SDL2; browser: a
+// canvas with WebGL).
 #pragma once
 #include <memory>
 #include <optional>
@@ -59,5 +60,7 @@ private:
 // Opens an SDL2 window with a GL ES 2 context (headless: SDL's offscreen driver). Null on failure,
 // with a log line saying why.
 std::unique_ptr<Window> createSdlWindow(const WindowConfig& cfg);
+// The browser's canvas with a WebGL 1 context (engine/platform/web). Null on failure, with a log line.
+std::unique_ptr<Window> createWebWindow(const WindowConfig& cfg);
 
 }  // namespace eng

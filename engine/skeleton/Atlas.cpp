@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/Numbers.h"
+
 namespace eng {
 namespace {
 
@@ -18,10 +20,9 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 std::optional<float> toNumber(std::string_view word) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return v;
+    auto v = parseDecimal(word);
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 std::string_view stripComment(std::string_view line) {
