@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 JOBS="${JOBS:-$(nproc)}"
 scripts/deps.sh
+# The browser suite's tools (emscripten, Chromium, npm packages); without them that one test skips.
+scripts/web-deps.sh || echo "the browser suite's tools could not all be installed: web_phone will skip"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF >/dev/null
 scripts/quiet.py build build/test "$JOBS"
 status=0

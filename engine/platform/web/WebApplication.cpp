@@ -24,7 +24,7 @@ Application* g_current = nullptr;
 
 // At most this many game frames per animation frame: after a long stall (a hidden tab) the game
 // goes on from where it was instead of racing to catch up.
-constexpr int kMaxStepsPerAnimationFrame = 4;
+constexpr int kMaxStepsPerAnimationFrame = 8;
 
 struct Loop {
     Application* app = nullptr;

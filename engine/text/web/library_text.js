@@ -47,10 +47,11 @@ mergeInto(LibraryManager.library, {
       }
       return Array.from(s);
     },
-    rtl: /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]|[\u{10800}-\u{10FFF}\u{1E800}-\u{1EFFF}]/u,
+    // A character of a right-to-left script (Hebrew, Arabic, Syriac, Thaana, N'Ko and the rest).
+    isRtl: function(ch) { return /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]|[\u{10800}-\u{10FFF}\u{1E800}-\u{1EFFF}]/u.test(ch); },
     startsRtl: function(line) {
       for (var ch of line) {
-        if (VelmoraText.rtl.test(ch)) return true;
+        if (VelmoraText.isRtl(ch)) return true;
         if (/\p{L}/u.test(ch)) return false;
       }
       return false;
@@ -202,7 +203,7 @@ mergeInto(LibraryManager.library, {
     if (/\p{L}/u.test(ch)) c |= 1;
     if (/[\p{Zs}\p{Zl}\p{Zp}]/u.test(ch)) c |= 2;
     if (/\p{Nd}/u.test(ch)) c |= 4;
-    if ((c & 1) && VelmoraText.rtl.test(ch)) c |= 8;
+    if ((c & 1) && VelmoraText.isRtl(ch)) c |= 8;
     return c;
   },
 

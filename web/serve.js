@@ -1,5 +1,6 @@
 // A static server for the built site (index.html, velmora.js, .wasm, .data) on this machine only.
-// `node serve.js DIR [PORT]` serves DIR until stopped; the test suite starts it on a free port.
+// `node serve.js DIR [PORT]` serves DIR until stopped (on 127.0.0.1, or HOST); the test suite starts it
+// on a free port.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -35,7 +36,8 @@ module.exports = {serve};
 if (require.main === module) {
   const [dir, port] = process.argv.slice(2);
   if (!dir) { console.error('usage: node serve.js SITE_DIR [PORT]'); process.exit(2); }
-  serve(dir, Number(port || 8080)).then((s) => {
-    console.log(`serving ${path.resolve(dir)} at http://localhost:${s.address().port}/`);
+  const host = process.env.HOST || '127.0.0.1';
+  serve(dir, Number(port || 8080), host).then((s) => {
+    console.log(`serving ${path.resolve(dir)} at http://${host === '0.0.0.0' ? 'localhost' : host}:${s.address().port}/`);
   }, (e) => { console.error(`cannot serve: ${e.message}`); process.exit(1); });
 }
