@@ -1,9 +1,9 @@
 // The browser build played on a phone in Debian's Chromium (software WebGL): a 390 x 844 viewport at
 // device pixel ratio 3 with touch. It waits for the menu, taps play, types the couple's names (the
 // bride's in Arabic) and the date into the form, turns the level map to level 10, opens it, makes the
-// paste in the bowl and rubs the mask on with touch drags, reading the game through the page's test hook
-// (window.velmora.state(): the running scene, the shared game state and the node tree; reading it is no
-// gesture). Screenshots land in VELMORA_WEB_SHOTS (default build/web/shots); the timings it measured are
+// paste in the bowl, rubs the mask on with touch drags and goes back to the map with the back gesture,
+// reading the game through the page's test hook (window.velmora.state(): the running scene, the shared
+// game state and the node tree; reading it is no gesture). Screenshots land in VELMORA_WEB_SHOTS (default build/web/shots); the timings it measured are
 // printed and written beside them as timings.json.
 'use strict';
 const test = require('node:test');
@@ -89,8 +89,8 @@ class Game {
     await this.tapWorld(Game.layoutToWorld(await this.state(), x, y));
     await this.page.waitForTimeout(150);
   }
-  // A finger put down at the first point and drawn through the others, a move every 16 ms and at most
-  // `step` design units apart, then lifted.
+  // A finger put down at the first point and drawn through the others, moves at most `step` design
+  // units apart (each waits for the page to take it), then lifted.
   async drag(points, step = 12) {
     await this.touch('touchStart', points[0]);
     await this.page.waitForTimeout(80);
@@ -99,7 +99,6 @@ class Game {
       const n = Math.max(1, Math.ceil(Math.hypot(b.x - a.x, b.y - a.y) / step));
       for (let k = 1; k <= n; ++k) {
         await this.touch('touchMove', {x: a.x + (b.x - a.x) * k / n, y: a.y + (b.y - a.y) * k / n});
-        await this.page.waitForTimeout(16);
       }
     }
     await this.page.waitForTimeout(80);
@@ -150,6 +149,8 @@ test('a phone plays from the menu through the names form to the mask of level 10
       const box = await page.evaluate(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return [r.width, r.height]; });
       assert.deepStrictEqual(box, [390, 844]);
       assert.ok(menu.state.iSy < 1, 'a tall phone: the layout is squeezed vertically, not stretched');
+      const hook = await page.evaluate(() => window.velmora.toPage(192, 256));
+      assert.deepStrictEqual(hook, await game.toPage({x: 192, y: 256}), "the page's own mapping agrees");
       await page.waitForTimeout(1500);  // the buttons slide in
       await game.shot('1-menu');
     });
@@ -232,16 +233,16 @@ test('a phone plays from the menu through the names form to the mask of level 10
                       [279, 642], [332, 642], [245, 602], [285, 605], [337, 600], [266, 548], [315, 554],
                       [295, 513], [329, 523], [341, 478], [362, 502], [395, 477], [416, 532], [466, 528],
                       [440, 554], [479, 558], [413, 590], [456, 594], [494, 592], [414, 630], [463, 628], [510, 657]];
-      const strokes = [brush];
-      for (const [x, y] of [...points, ...points.slice().reverse()]) strokes.push(Game.layoutToWorld(s, x - probe.x, y - probe.y));
-      const half = Math.floor(strokes.length / 2);
-      await game.drag(strokes.slice(0, half + 1), 14);
+      const over = ([x, y]) => Game.layoutToWorld(s, x - probe.x, y - probe.y);
+      // A first stroke over the first third of the points: the mask shows, the step is not done yet.
+      await game.drag([brush, ...points.slice(0, 12).map(over)], 30);
       const midway = await game.state();
       assert.ok(byFile(midway, 'SVmask1.png').visible, 'the mask shows where it was rubbed on');
-      await game.shot('6-mask-half');
-      // The second half in a new stroke, from the brush again.
-      await game.drag([brush, ...strokes.slice(half)], 14);
-      const done = await game.waitFor('the mask to be done', (st) => byFile(st, 'SVtool2.png').opacity === 255, 10);
+      assert.strictEqual(byFile(midway, 'SVtool2.png').opacity, 150, 'a third of the face is not the whole mask');
+      await game.shot('6-mask-third');
+      // The brush taken again and drawn over every point, there and back.
+      await game.drag([brush, ...points.map(over), ...points.slice().reverse().map(over)], 30);
+      const done = await game.waitFor('the mask to be done', (st) => byFile(st, 'SVtool2.png').opacity === 255, 20);
       assert.strictEqual(byFile(done, 'SVtool1.png', onScreen).opacity, 150, 'the brush is put away done');
       await game.shot('7-mask-done');
 
@@ -257,6 +258,14 @@ test('a phone plays from the menu through the names form to the mask of level 10
       timings.level10FrameMs = {median: frames[Math.floor(frames.length / 2)], p95: frames[Math.floor(frames.length * 0.95)],
                                 max: frames[frames.length - 1], frames: frames.length};
     });
+    await t.test("the phone's back gesture is the game's back key: from the level back to the map", async () => {
+      await page.evaluate(() => history.back());
+      await game.scene('LevelScreen', 180);
+      const entry = await page.evaluate(() => history.state && history.state.velmora);
+      assert.strictEqual(entry, 'game', 'the page keeps its own history entry for the next back');
+      await game.shot('8-back-to-map');
+    });
+
     assert.deepStrictEqual(problems, [], 'no script errors on the page');
   } finally {
     await browser.close();
