@@ -4,12 +4,15 @@
 # --build-only), and the suite's npm packages. Other engineers' apt runs may hold the lock: it retries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PACKAGES=(emscripten nodejs npm)
+PACKAGES=(emscripten)
 [ "${1:-}" = "--build-only" ] || PACKAGES+=(chromium)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node and npm may come from elsewhere than Debian (they often do): only their commands are asked for.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if ((${#missing[@]})); then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

@@ -158,6 +158,10 @@ test('a phone plays from the menu through the names form to the mask of level 10
     await t.test('play opens the names form, which takes the names typed (one in Arabic) and the date', async () => {
       await game.tapLayout(374, 305);
       await game.scene('NamePopup', 20);
+      // The first touch let the page's sound start: the menu's music and the tap's sound are decoded.
+      const audio = await game.waitFor('the sound', async () => true, 1) && await page.evaluate(() => window.velmora.audio());
+      assert.strictEqual(audio.state, 'running', 'the first touch unlocks Web Audio');
+      assert.ok(audio.decoded >= 1, `sounds decoded: ${audio.decoded}`);
       await page.waitForTimeout(800);
       const boxes = [[394, 668, GROOM], [393, 507, BRIDE], [240, 326, '12'], [383, 326, '3'], [547, 327, '2027']];
       for (const [x, y, text] of boxes) {

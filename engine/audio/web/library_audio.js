@@ -11,12 +11,14 @@ mergeInto(LibraryManager.library, {
     effects: {},   // id -> {buffer, loop, rate, pan, gain, source, startedAt, offset, ended}
     effectsPaused: false,
     serial: 0,
+    decoded: 0,    // files decoded so far
     decode: function(path) {
       if (!VelmoraAudio.buffers[path]) {
         var bytes;
         try { bytes = FS.readFile(path); } catch (e) { bytes = null; }
         VelmoraAudio.buffers[path] = !bytes ? Promise.resolve(null) :
           VelmoraAudio.ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+            .then(function(buffer) { ++VelmoraAudio.decoded; return buffer; }, null)
             .catch(function(e) { console.warn('cannot decode sound ' + path + ': ' + e); return null; });
       }
       return VelmoraAudio.buffers[path];
@@ -61,6 +63,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // Module.velmoraAudio(): what the page's test hook tells of the sound (the context's state, files
+  // decoded, effects sounding).
+  $VelmoraAudio__postset: 'Module["velmoraAudio"] = function() { var a = VelmoraAudio; return {state: a.ctx ? a.ctx.state : "none", decoded: a.decoded, music: !!(a.music && a.music.source), effects: Object.keys(a.effects).length}; };',
   velmora_audio_open__deps: ['$VelmoraAudio'],
   velmora_audio_open: function() {
     var Context = window.AudioContext || window.webkitAudioContext;
