@@ -159,7 +159,11 @@ test('a phone plays from the menu through the names form to the mask of level 10
       await game.tapLayout(374, 305);
       await game.scene('NamePopup', 20);
       // The first touch let the page's sound start: the menu's music and the tap's sound are decoded.
-      const audio = await game.waitFor('the sound', async () => true, 1) && await page.evaluate(() => window.velmora.audio());
+      let audio = null;
+      for (let i = 0; i < 100 && !(audio && audio.state === 'running' && audio.decoded >= 1); ++i) {
+        await page.waitForTimeout(100);
+        audio = await page.evaluate(() => window.velmora.audio());
+      }
       assert.strictEqual(audio.state, 'running', 'the first touch unlocks Web Audio');
       assert.ok(audio.decoded >= 1, `sounds decoded: ${audio.decoded}`);
       await page.waitForTimeout(800);
