@@ -5,7 +5,8 @@
 namespace eng {
 
 PictureDecoder::PictureDecoder(unsigned workers) {
-    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { work(); });
+    // With no workers every picture is decoded by the thread that takes it (a build without threads).
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
 PictureDecoder::~PictureDecoder() {

@@ -104,7 +104,12 @@ public:
     // Uploads every pending picture now, waiting for the workers (or decoding here what none has begun).
     void completePrefetch();
     // Worker threads decoding for `prefetch`.
+#if defined(__EMSCRIPTEN__)
+    // The browser build has no threads: the interlude's frames decode the list themselves.
+    static constexpr unsigned kDecodeWorkers = 0;
+#else
     static constexpr unsigned kDecodeWorkers = 2;
+#endif
 
     // Pictures decoded from files since the start, and the time that took (decode and upload).
     struct DecodeCounts {

@@ -26,6 +26,27 @@ std::optional<Image> loadImageFile(const std::string& path) {
     return decodeImage(bytes);
 }
 
+void premultiplyInPlace(Image& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+    }
+}
+
+// The engine's decoder gives straight rows; premultiplying them afterwards gives the same bytes as the
+// desktop's one-pass path.
+std::optional<Image> decodePremultiplied(const std::vector<uint8_t>& bytes) {
+    auto img = decodeImage(bytes);
+    if (img) premultiplyInPlace(*img);
+    return img;
+}
+
+std::optional<Image> loadPremultipliedFile(const std::string& path) {
+    auto img = loadImageFile(path);
+    if (img) premultiplyInPlace(*img);
+    return img;
+}
+
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty()) {
         log::warn("not saving an empty picture to " + path);
