@@ -20,7 +20,7 @@ std::optional<Image> decodeJpeg(const std::vector<uint8_t>& bytes, std::string* 
 // PNG or JPEG, told apart by the first bytes.
 std::optional<Image> decodePicture(const std::vector<uint8_t>& bytes, std::string* why = nullptr);
 
-// An RGBA PNG of `image` (deflate with stored blocks: quick, and the share picture is its only use).
-std::vector<uint8_t> encodePng(const Image& image);
+// An RGBA PNG of `image` in deflate's stored blocks (no compressor needed; the browser build's encodePng).
+std::vector<uint8_t> encodePngStored(const Image& image);
 
 }  // namespace eng

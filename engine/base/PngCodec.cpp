@@ -242,7 +242,7 @@ std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* w
     return img;
 }
 
-std::vector<uint8_t> encodePng(const Image& image) {
+std::vector<uint8_t> encodePngStored(const Image& image) {
     std::vector<uint8_t> out(kSignature, kSignature + 8);
     auto put32 = [](std::vector<uint8_t>& v, uint32_t x) {
         for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<uint8_t>(x >> s));

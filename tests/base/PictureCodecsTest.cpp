@@ -104,7 +104,7 @@ TEST(PictureCodecs, TheResourceTreeDecodesAsSdlImageDecodesIt) {
 TEST(PictureCodecs, WrittenPngsReadBackExactlyEverywhere) {
     for (auto [w, h] : {std::pair{1, 1}, {1, 300}, {97, 61}, {768, 200}}) {
         eng::Image img = randomPicture(w, h, static_cast<unsigned>(w * 131 + h));
-        auto png = eng::encodePng(img);
+        auto png = eng::encodePngStored(img);
         auto ours = eng::decodePng(png);
         auto theirs = eng::decodeImage(png);
         ASSERT_TRUE(ours && theirs) << w << "x" << h;
@@ -135,7 +135,7 @@ TEST(Inflate, ZlibAndGzipStreamsOfEveryLevelInflateToTheirInput) {
 // JPEG kinds we do not decode. Every case is refused (nullopt), and the sanitizers watch the reads.
 TEST(PictureCodecs, DamagedDataIsRefusedWithoutStrayReads) {
     eng::Image img = randomPicture(40, 30, 3);
-    const auto png = eng::encodePng(img);
+    const auto png = eng::encodePngStored(img);
     std::vector<uint8_t> compressedPng;
     {
         // A compressed PNG (zlib level 9) so that damage lands inside Huffman-coded data.

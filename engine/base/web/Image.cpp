@@ -47,6 +47,8 @@ std::optional<Image> loadPremultipliedFile(const std::string& path) {
     return img;
 }
 
+std::vector<uint8_t> encodePng(const Image& image) { return image.empty() ? std::vector<uint8_t>{} : encodePngStored(image); }
+
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty()) {
         log::warn("not saving an empty picture to " + path);
