@@ -129,6 +129,21 @@ bool drawsItsGlyphs(TTF_Font* font) {
     return true;  // nothing to try it on
 }
 
+// The largest extent, in pixels, of the probe characters' glyphs (box or advance), from their metrics
+// alone: a damaged font can give a glyph a box thousands of times its size, whose picture would take
+// gigabytes to draw.
+int widestGlyphExtent(TTF_Font* font) {
+    int widest = 0;
+    for (char32_t probe : {U'H', U'o', U'e', U'0', U'\u0627', U'\u0915', U'\u4E00'}) {
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe))) continue;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(probe), &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        widest = std::max({widest, maxx - minx, maxy - miny, std::abs(advance), std::abs(minx), std::abs(maxx),
+                           std::abs(miny), std::abs(maxy)});
+    }
+    return widest;
+}
+
 // How high the font says its lines are, in pixels: the largest of its height, line skip, ascent and
 // descent (a damaged one may put the descent above the baseline and so make the height look small).
 int lineExtent(TTF_Font* font) {
@@ -182,6 +197,12 @@ FontPtr FontLibrary::open(const std::string& path, int pixelSize, int outline) {
     if (const int height = lineExtent(raw); height > std::max(kMaxLineHeightInEms * pixelSize, kMaxFixedLineHeight)) {
         TTF_CloseFont(raw);
         unreadable_[path] = "damaged: its lines are " + std::to_string(height) + " pixels high at size " +
+                            std::to_string(pixelSize);
+        return nullptr;
+    }
+    if (const int extent = widestGlyphExtent(raw); extent > std::max(kMaxLineHeightInEms * pixelSize, kMaxFixedLineHeight)) {
+        TTF_CloseFont(raw);
+        unreadable_[path] = "damaged: its glyphs are " + std::to_string(extent) + " pixels across at size " +
                             std::to_string(pixelSize);
         return nullptr;
     }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/Utf8.h"
 
@@ -84,8 +86,16 @@ void prepareFont(TTF_Font* font, bool rtl, const std::string& script) {
     TTF_SetFontScriptName(font, script.c_str());
 }
 
+// Wider than any picture a device takes (and than any text of ours): a damaged font's advances can make
+// a short run hundreds of thousands of pixels wide, and its picture gigabytes.
+constexpr int kWidestRun = 8192;
+
 SDL_Surface* renderRun(TTF_Font* font, const ShapedRun& run, float scale) {
     if (!font || run.utf8.empty() || run.width <= 0) return nullptr;
+    if (run.width > kWidestRun || (scale > 0 && run.width / scale > kWidestRun)) {
+        log::warn("text run of " + std::to_string(run.width) + " pixels is not drawn: the font's glyphs are far too wide");
+        return nullptr;
+    }
     prepareFont(font, run.rtl, run.script);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
