@@ -105,10 +105,13 @@ std::string damageOf(const std::string& path) {
     return {};
 }
 
+// Characters the damage checks try a font on: Latin, a digit, Arabic, Devanagari, CJK and an emoji.
+constexpr char32_t kProbes[] = {U'H', U'o', U'0', U'\u0627', U'\u0915', U'\u4E00', U'\U0001F600'};
+
 // Whether the font draws a character it says it has. Damaged glyph data opens and measures fine but
 // draws nothing.
 bool drawsItsGlyphs(TTF_Font* font) {
-    for (char32_t probe : {U'H', U'o', U'0', U'\u0627', U'\u0915', U'\u4E00', U'\U0001F600'}) {
+    for (char32_t probe : kProbes) {
         if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe))) continue;
         SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(probe), SDL_Color{255, 255, 255, 255});
         bool ink = false;
@@ -134,7 +137,7 @@ bool drawsItsGlyphs(TTF_Font* font) {
 // gigabytes to draw.
 int widestGlyphExtent(TTF_Font* font) {
     int widest = 0;
-    for (char32_t probe : {U'H', U'o', U'e', U'0', U'\u0627', U'\u0915', U'\u4E00'}) {
+    for (char32_t probe : kProbes) {
         if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe))) continue;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(probe), &minx, &maxx, &miny, &maxy, &advance) != 0) continue;

@@ -2,19 +2,14 @@
 crescents, lanterns and the gold gradients (assets/STYLE.md). Every function returns SVG markup written in
 the picture's own coordinates (y down)."""
 import math
+import os
+import sys
 
-OUTLINE = '#3B1F1A'
-MAROON = '#7A1020'
-RED = '#B3122E'
-ROSE = '#E8577A'
-BLUSH = '#F6C1CC'
-GOLD = '#D4A017'
-LIGHT_GOLD = '#F3D37A'
-DARK_GOLD = '#9A6A06'
-EMERALD = '#0F7B5F'
-TEAL = '#1E9C8A'
-IVORY = '#FFF6E5'
-CREAM = '#FBE8C8'
+# The house palette is the dress-up art's (assets/STYLE.md); the card adds its leaf and marigold shades.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dressup_art'))
+from svgkit import (BLUSH, CREAM, DARK_GOLD, EMERALD, GOLD, IVORY, LIGHT_GOLD, MAROON, OUTLINE, RED,  # noqa: E402,F401
+                    ROSE, TEAL)
+
 LEAF = '#2E7D32'
 MARIGOLD = ('#F08A12', '#F59A1B', '#FFC23A')
 
